@@ -2,6 +2,8 @@
 
 from dataclasses import dataclass
 
+from svg import place
+
 # File name suffix of each resolution.
 SUFFIXES = {1: "", 2: "-ipad", 4: "-ipadhd"}
 
@@ -14,6 +16,11 @@ class Frame:
     width: int
     height: int
     svg: str
+
+    @classmethod
+    def centred(cls, name, width, height, svg):
+        """A frame of a drawing that is made about the origin."""
+        return cls(name, width, height, place(svg, x=width / 2, y=height / 2))
 
 
 @dataclass(frozen=True)
