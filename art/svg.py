@@ -107,6 +107,14 @@ def oval_d(x, y, rx, ry):
     return f"M{x - rx:.2f} {y:.2f} {arc} {x + rx:.2f} {y:.2f} {arc} {x - rx:.2f} {y:.2f} Z"
 
 
+def rounded_d(x, y, width, height, radius):
+    right, bottom, arc = x + width, y + height, f"A{radius:g} {radius:g} 0 0 1"
+    return (f"M{x + radius:g} {y:g} H{right - radius:g} {arc} {right:g} {y + radius:g} "
+            f"V{bottom - radius:g} {arc} {right - radius:g} {bottom:g} "
+            f"H{x + radius:g} {arc} {x:g} {bottom - radius:g} "
+            f"V{y + radius:g} {arc} {x + radius:g} {y:g} Z")
+
+
 def _stops(stops):
     for index, stop in enumerate(stops):
         offset, colour, *opacity = (index / (len(stops) - 1), stop) if isinstance(stop, str) else stop
