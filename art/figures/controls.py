@@ -51,13 +51,11 @@ def round_button(size, hue, pressed, symbol):
 
 def coin_counter(pressed):
     """132 by 31: the game writes the balance, up to seven digits, just left of the middle."""
-    well = rounded_d(12, 2.5, 118, 25, 12.5)
+    well = rounded_d(2.5, 2.5, 118, 25, 12.5)
     top, bottom = (INK, NAVY.dark) if pressed else (NAVY.dark, NAVY.light)
-    return group(
-        line(well, WHITE, 4.6),
-        inked(well, linear(top, bottom), crescent(well, INK, 0, 3, 0.4)),
-        place(coin(), x=15.5, y=15.5, scale=0.95 if pressed else 1.08),
-        button(106, 4, 22.5, 22, 11, ORANGE, pressed, pen("M-4.5 0H4.5M0 -4.5V4.5", 3, edge=1.1)))
+    return group(line(well, WHITE, 4.6),
+                 inked(well, linear(top, bottom), crescent(well, INK, 0, 3, 0.4)),
+                 place(coin(), x=116.5, y=15.5, scale=0.95 if pressed else 1.08))
 
 
 def pen(d, width, colour=WHITE, edge=OUTLINE):
@@ -126,14 +124,15 @@ def ripple(radius, opacity=1.0):
 
 def arrow(hue):
     """A fat arrow, about 30 by 30, that points up."""
-    d = "M0 -15 L14 1 Q15 3 12.5 3 H6.5 V12 Q6.5 14 4.5 14 H-4.5 Q-6.5 14 -6.5 12 V3 H-12.5 Q-15 3 -14 1 Z"
+    d = ("M0 -15 L14 1 Q15 3 12.5 3 H6.5 V12 Q6.5 14 4.5 14 H-4.5 "
+         "Q-6.5 14 -6.5 12 V3 H-12.5 Q-15 3 -14 1 Z")
     return inked(d, shaded(hue), crescent(d, WHITE, 1.5, 2.5, 0.6))
 
 
 def ok_button_frames():
     """Sits low in its frame, because the game draws the caption below the middle."""
     return button_frames("style01", 123, 45,
-                         lambda pressed: button(6, 8, 111, 36, 16, LEAF, pressed))
+                         lambda pressed: button(10, 8, 103, 34, 16, LEAF, pressed))
 
 
 def upgrade_button(pressed):

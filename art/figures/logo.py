@@ -4,7 +4,7 @@ from figures.controls import rimmed
 from figures.hero import hero
 from figures.props import bubbles
 from style import AQUA, GOLD, INK, WHITE
-from svg import group, line, linear, place
+from svg import group, line, linear, path, place
 
 WIDTH, HEIGHT = 190, 161
 
@@ -39,4 +39,5 @@ def logo():
               for name, x, y, turn in (("G", 32, 115, -5), ("L", 76, 117, 2), ("U", 116, 116, -2),
                                        ("B", 160, 117, 6))]
     puffer = rimmed(1.6, INK, place(hero(full=True), x=146, y=44, scale=0.26, rotate=8))
-    return rimmed(3, WHITE, *bottom, *top, puffer) + bubbles((181, 8, 5), (112, 6, 3.2))
+    backing = path("M24 28 H140 L160 60 V134 H30 Z", fill=INK)  # shuts the chinks between letters
+    return rimmed(3, WHITE, backing, *bottom, *top, puffer) + bubbles((181, 8, 5), (112, 6, 3.2))

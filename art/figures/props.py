@@ -17,7 +17,8 @@ def starfish(hue=RED):
     arms = range(-90, 270, 72)
     d = f"M{point(9.5, -126)} " + " ".join(
         f"C{point(12, arm - 22)} {point(19, arm - 13)} {point(19, arm)} "
-        f"C{point(19, arm + 13)} {point(12, arm + 22)} {point(9.5, arm + 36)}" for arm in arms) + "Z"
+        f"C{point(19, arm + 13)} {point(12, arm + 22)} {point(9.5, arm + 36)}"
+        for arm in arms) + "Z"
     spots = [circle(*polar(reach, arm), size, fill=WHITE, opacity=0.75)
              for arm in arms for reach, size in ((10.5, 1.3), (14.5, 1))]
     return group(inked(d, shaded(hue), crescent(d, hue.dark, -1, -2.5, 0.6), *spots, outline=1.7),
@@ -36,7 +37,7 @@ def shell(hue=PINK):
 
 def heart():
     """About 30 across."""
-    d = ("M0 13 C-6 9 -15 3 -15 -5 C-15 -14 -4 -16 0 -7.5 C4 -16 15 -14 15 -5 C15 3 6 9 0 13 Z")
+    d = "M0 13 C-6 9 -15 3 -15 -5 C-15 -14 -4 -16 0 -7.5 C4 -16 15 -14 15 -5 C15 3 6 9 0 13 Z"
     return inked(d, shaded(RED), gloss(-7.5, -6.5, 4, 2.6, -30), outline=FINE_OUTLINE)
 
 

@@ -14,7 +14,8 @@ def hourglass():
     sand = group(path("M-20 -16 Q0 -11 20 -16 V0 H-20 Z M-22 28 Q-9 21 0 13 Q9 21 22 28 Z",
                       fill=ORANGE.base), line("M0 0V15", ORANGE.base, 2))
     caps = [inked(rounded_d(-27, y, 54, 10, 5), shaded(GOLD)) for y in (-36, 26)]
-    return place(inked(glass, linear(WHITE, BLUE.light), sand, crescent(glass, BLUE.base, -3, 0, 0.35),
+    return place(inked(glass, linear(WHITE, BLUE.light), sand,
+                       crescent(glass, BLUE.base, -3, 0, 0.35),
                        line("M-14 -23Q-14 -15 -9 -11M-14 21Q-13 15 -9 12", WHITE, 2.4)),
                  *caps, rotate=12) + place(sparkle(7), x=-32, y=-8)
 

@@ -74,8 +74,9 @@ def buy_with_coins(pressed):
 
 def no_ads(pressed):
     ring = oval_d(0, 0, 13.5, 13.5)
-    sign = group(circle(0, 0, 13.5, fill=WHITE), lettering("AD", 0, 6, 17, INK, edge=0),
-                 line(ring, INK, 6), line("M-9 9 L9 -9", RED.base, 2.4), line(ring, RED.base, 3.4))
+    sign = group(circle(0, 0, 13.5, fill=WHITE), line("M-9 9 L9 -9", RED.base, 3.4),
+                 lettering("AD", 0, 6.3, 18, INK, edge=0),
+                 line(ring, INK, 6), line(ring, RED.base, 3.4))
     return button(1.5, 2, 116, 43, 15, VIOLET, pressed,
                   place(sign, x=-35) + lettering("No Ads", 18, 8.5, 26, GOLD.light, edge=1.7))
 

@@ -2,10 +2,15 @@
 
 from baker import Frame, Sheet
 from figures.bubbles import burst_frame
-from figures.controls import (button, button_frames, coin_counter, ok_button_frames, pen,
+from figures.controls import (LEAF, button, button_frames, coin_counter, ok_button_frames, pen,
                               upgrade_button)
 from style import ORANGE, RED, WHITE, inked, shaded
 from svg import circle, group, line, oval_d
+
+
+def coins(pressed):
+    plus = pen("M-4.5 0 H4.5 M0 -4.5 V4.5", 3, edge=1.1)
+    return coin_counter(pressed) + button(4, 4, 22, 22, 11, LEAF, pressed, plus)
 
 
 def menu(pressed):
@@ -20,7 +25,7 @@ def badge():
 
 
 SHEETS = [Sheet("assets/ScreenGame/Game-sheet", [
-    *button_frames("coins", 132, 31, coin_counter),
+    *button_frames("coins", 132, 31, coins),
     *button_frames("menu", 62, 53, menu),
     *button_frames("shop", 61, 54, upgrade_button),
     *ok_button_frames(),

@@ -36,7 +36,8 @@ def game_pad():
     d = ("M-16 -17 H16 C27 -17 31 -4 33 9 C35 23 22 25 16 15 Q14 12 10 12 H-10 Q-14 12 -16 15 "
          "C-22 25 -35 23 -33 9 C-31 -4 -27 -17 -16 -17 Z")
     keys = [inked(oval_d(x, y, 3.4, 3.4), hue.base, outline=1.3)
-            for x, y, hue in ((17, -8.5, GOLD), (23, -2.5, RED), (17, 3.5, GREEN), (11, -2.5, BLUE))]
+            for x, y, hue in ((17, -8.5, GOLD), (23, -2.5, RED), (17, 3.5, GREEN),
+                              (11, -2.5, BLUE))]
     return place(inked(d, WHITE, crescent(d, PEARL.dark, -1, -4, 0.8)),
                  pen("M-22 -2.5 H-10 M-16 -8.5 V3.5", 3.4, VIOLET.base, edge=1.3), *keys,
                  rotate=-6)
@@ -62,7 +63,8 @@ def tile(hue, symbol, pressed):
     ribbon = rounded_d(3, 67, 114, 26.5, 11)
     paper = mix(CREAM.base, CREAM.dark, 0.7) if pressed else CREAM.base
     return group(button(10, 2, 100, 82, 20, hue, pressed),
-                 place(symbol(), x=60, y=35 + (LIP if pressed else 0), scale=0.98 if pressed else 1.05),
+                 place(symbol(), x=60, y=35 + (LIP if pressed else 0),
+                       scale=0.98 if pressed else 1.05),
                  inked(ribbon, linear(paper if pressed else WHITE, paper),
                        crescent(ribbon, CREAM.dark, 0, -3)))
 

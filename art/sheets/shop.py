@@ -60,7 +60,8 @@ def safe():
     body, vault = rounded_d(-46, -44, 74, 80, 10), rounded_d(-38, -36, 58, 64, 5)
     door = "M22 -37 L50 -44 Q55 -45 55 -39 V31 Q55 37 50 36 L22 29 Z"
     spokes = "".join("M0 0L{:.2f} {:.2f}".format(*polar(14, turn)) for turn in range(0, 360, 60))
-    wheel = group(pen(spokes, 2.4, GOLD.base, 1.4), pen(oval_d(0, 0, 9.5, 9.5), 2.4, GOLD.base, 1.4),
+    wheel = group(pen(spokes, 2.4, GOLD.base, 1.4),
+                  pen(oval_d(0, 0, 9.5, 9.5), 2.4, GOLD.base, 1.4),
                   inked(oval_d(0, 0, 3.6, 3.6), RED.base, outline=1.4))
     hoard = [(x + (6 if row % 2 else 0), y) for row, y in enumerate(range(-14, 30, 10))
              for x in range(-33, 22, 13)]
@@ -85,7 +86,7 @@ def buy_with_money(pressed):
 
 SHEETS = [Sheet("assets/ScreenShop/Shop-sheet", [
     *button_frames("buywcash", 90, 41, buy_with_money),
-    Frame("icon_coinpack1", 123, 79, place(sack(), x=61.5, y=40)),
-    Frame("icon_coinpack2", 128, 94, place(chest(), x=64, y=47)),
-    Frame("icon_coinpack3", 149, 97, place(safe(), x=74.5, y=47.5, scale=0.96)),
+    Frame.centred("icon_coinpack1", 123, 79, sack()),
+    Frame.centred("icon_coinpack2", 128, 94, chest()),
+    Frame.centred("icon_coinpack3", 149, 97, place(safe(), scale=0.96)),
 ], trimmed=True)]

@@ -6,8 +6,18 @@ from figures.fish import fish
 from figures.hero import hero
 from figures.props import bubbles, sea_bed, shell, starfish, sunbeams, weed
 from figures.scenery import SEA
-from style import AQUA, BLUE, NAVY, ORANGE, VIOLET, WHITE, inked
+from style import AQUA, BLUE, CREAM, NAVY, ORANGE, VIOLET, WHITE, crescent, inked, mix
 from svg import circle, group, linear, place, radial, rect, rounded_d
+
+
+def sand(width, height):
+    top = height - 22
+    d = (f"M-5 {top - 6} Q{width * 0.15} {top - 14} {width * 0.35} {top} "
+         f"T{width * 0.7} {top + 2} T{width + 5} {top - 4} V{height + 5} H-5 Z")
+    grains = [circle(x, height - 4 - x * 7 % 11, 1.2, fill=CREAM.base, opacity=0.7)
+              for x in range(9, width, 19)]
+    return inked(d, linear(CREAM.dark, mix(CREAM.dark, ORANGE.dark, 0.35)),
+                 crescent(d, CREAM.base, 0, 4), *grains)
 
 
 def launch_scene(width, height):
@@ -18,13 +28,14 @@ def launch_scene(width, height):
               for species, colouring, x, y, turn in visitors]
     return group(
         rect(0, 0, width, height, fill=SEA), sunbeams(width, height * 0.85, 0.25),
-        sea_bed(width, height - 14, NAVY.base, 0.5), sea_bed(width, height + 8, NAVY.dark, 1),
-        place(weed(), x=38, y=height + 3, scale=1.6), place(weed(AQUA), x=width - 40, y=height + 3, scale=1.4),
+        sea_bed(width, height, NAVY.light, 0.3), sand(width, height),
+        place(weed(), x=38, y=height - 14, scale=1.6),
+        place(weed(AQUA), x=width - 40, y=height - 14, scale=1.4),
         place(starfish(ORANGE), x=72, y=height - 18, rotate=-12),
         place(shell(VIOLET), x=width - 72, y=height - 15, rotate=14),
-        place(*school, bubbles((-128, -98, 7), (-116, -120, 4), (126, -112, 6), (138, -132, 3.5),
+        place(*school, bubbles((-128, -98, 7), (-116, -120, 4), (146, -108, 6), (158, -128, 3.5),
                                (-206, 44, 4), (212, 30, 5)),
-              place(logo.logo(), x=-logo.WIDTH * 0.6, y=-128, scale=1.2),
+              place(logo.logo(), x=-logo.WIDTH * 0.625, y=-126, scale=1.25),
               x=width / 2, y=height / 2))
 
 
@@ -41,8 +52,8 @@ def window_icon():
     water = linear(AQUA.base, BLUE.base, BLUE.dark)
     return place(inked(rounded_d(3, 3, 122, 122, 28), water, sunbeams(128, 128, 0.3),
                        circle(64, 66, 62, fill=radial((0, WHITE, 0.6), (1, WHITE, 0))),
-                       bubbles((108, 22, 7), (18, 104, 5), (21, 22, 4)), outline=2.5),
-                 place(hero(full=True), x=64, y=65, scale=0.375, rotate=-6), scale=2)
+                       bubbles((108, 22, 7), (103, 109, 4), (21, 22, 4)), outline=2.5),
+                 place(hero(), x=64, y=66, scale=1.02, rotate=-6), scale=2)
 
 
 SHEETS = [Sheet("assets/ScreenHome/Home-sheet",

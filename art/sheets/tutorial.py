@@ -6,11 +6,11 @@ from figures.coin import coin, sparkle
 from figures.controls import arrow, hand, lettering, ripple, upgrade_button
 from figures.fish import fish
 from figures.hero import hero
-from figures.props import bubbles, coins
+from figures.props import coins
 from style import AQUA, BLUE, GOLD, WHITE, inked
 from svg import circle, group, line, place, polar, polygon_d, radial
 
-# The game puts a page 12 right of and 3 below its panel's middle; pages are drawn about that middle.
+# The game puts a page 12 right of and 3 below its panel's middle, about which pages are drawn.
 PANEL_MIDDLE = {"x": 421 / 2 - 12, "y": 216 / 2 - 3}
 PAGE_COUNT = 5
 
@@ -54,9 +54,8 @@ def pow_star(x, y):
 
 
 def steer():
-    return group(spotlight(-100, 5, 75), trail("M-45 8 C0 30 30 -40 88 -36"),
-                 bubbles((-160, -20, 6), (-170, -38, 4), (-158, -51, 2.6)),
-                 place(hero(), x=-100, y=5, rotate=-6),
+    return group(spotlight(-100, 5, 75), trail("M-28 4 C10 22 30 -40 88 -36"),
+                 place(hero(trail=(-3, 0.7)), x=-88, y=0, rotate=-6),
                  place(ripple(25, 0.5), ripple(15), place(hand(), y=-2, scale=0.88, rotate=-18),
                        x=108, y=-34))
 
@@ -64,17 +63,18 @@ def steer():
 def get_poked():
     return group(spotlight(-105, 0, 75), spotlight(110, 0, 85),
                  place(hero(), x=-105, y=4, scale=0.78),
-                 swarm(-105, 4, (1, "a", 60, 200), (2, "b", 60, -42), (3, "a", 66, 142),
+                 swarm(-105, 4, (1, "a", 60, 200), (2, "a", 60, -42), (3, "a", 66, 142),
                        (4, "c", 68, 32)),
                  pow_star(-139, -9), pow_star(-77, -21), then(8),
                  place(hero(full=True), x=110, y=0, scale=0.44, rotate=6))
 
 
 def catch_coins():
-    falls = "M-120 -62V-44M-128 -56V-44M112 -58V-38M120 -52V-38M-68 -12V6M-60 -6V6M150 -2V16M158 4V16"
+    sinking = ((-108, -25), (116, -19), (154, 35), (-146, 35))
+    falls = "".join(f"M{x - 4} {y - 20} v-12 M{x + 4} {y - 20} v-18" for x, y in sinking)
     return group(spotlight(0, 15, 80), line(falls, WHITE, 2, opacity=0.45),
-                 coins((-124, -25), (116, -19), (154, 35), (-150, 35), scale=1.1),
-                 place(hero(), x=-8, y=22, rotate=8),
+                 coins(*sinking, scale=1.1),
+                 place(hero(trail=(-2.2, 0.6)), x=-4, y=18, rotate=8),
                  place(sparkle(26), x=30, y=-32), place(coin(), x=30, y=-32, scale=1.25),
                  place(sparkle(7), x=3, y=-48), lettering("+5", 68, -34, 30, GOLD.light))
 
