@@ -42,8 +42,8 @@ def sparkle(radius):
 
 def pop(step):
     """One of the POP_STEPS pictures of a collected coin: a flash, a ring, then scattering stars."""
-    spread = (0.32, 0.6, 0.8, 0.93, 1)[step]
-    size = (0.7, 1.1, 1, 0.72, 0.36)[step]
+    spread = (0.42, 0.66, 0.8, 0.93, 1)[step]
+    size = (0.5, 0.9, 1.05, 0.75, 0.42)[step]
     parts = []
     if step < 3:
         glow = radial((0, WHITE, 0.95), (0.45, GOLD.light, 0.7), (1, GOLD.base, 0))
@@ -58,7 +58,7 @@ def pop(step):
         x, y = polar(spread, index * 60 + 38)
         parts.append(place(sparkle(4.4 * size), x=x * 28, y=y * 21))
     if step < 3:
-        parts.append(place(sparkle((24, 17, 7)[step]), rotate=step * 20))
+        parts.append(place(sparkle((24, 13, 7)[step]), rotate=step * 20))
     return group(*parts, opacity=0.8 if step == POP_STEPS - 1 else 1)
 
 

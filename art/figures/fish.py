@@ -91,7 +91,7 @@ def _sailfish(pen):
         pen.fin("M6 -2.6 C6.4 -8 3.4 -12.4 -1.4 -13 Q-1.6 -10.6 -5.2 -10.6 Q-4.8 -8 -8.2 -7.2 "
                 "Q-7 -5 -9.4 -3.4 L-7 1 Z", "M3 -4 L-0.6 -11 M0 -3.4 L-4 -9 M-3 -2.4 L-6.8 -6"),
         pen.fin("M2 6 C1 9.4 -1.6 11.4 -4.6 11.8 C-3.4 9.6 -3 8 -3 5 Z"),
-        pen.body("M17.7 0.4 L10.4 -0.8 C8.6 -3.2 5.6 -4.4 2 -4.4 C-4 -4.4 -9 -1 -12.4 2 "
+        pen.body("M17.4 0.4 L10.4 -0.8 C8.6 -3.2 5.6 -4.4 2 -4.4 C-4 -4.4 -9 -1 -12.4 2 "
                  "C-9 5 -4 7.8 2 7.8 C6.4 7.8 9.4 5.6 11 2.4 Z",
                  path("M-12 3 Q0 4.6 18 0.6 V9 H-12 Z", fill=pen.marks.base),
                  line("M-1.4 -2 v3 M-3.8 -1.2 v2.6 M-6.2 0 v1.6", pen.skin.light, 0.9),
@@ -122,8 +122,8 @@ def _anglerfish(pen):
 # Each species with the skin, fins and marks of its three colourings.
 _SPECIES = {
     1: (_minnow, ((PINK, VIOLET, CREAM), (GREEN, GOLD, CREAM), (VIOLET, AQUA, PEARL))),
-    2: (_clownfish, ((RED, ORANGE, PEARL), (NAVY, GOLD, PEARL), (AQUA, PINK, PEARL))),
-    3: (_angelfish, ((GOLD, BLUE, NAVY), (PEARL, RED, RED), (VIOLET, GOLD, GOLD))),
+    2: (_clownfish, ((RED, ORANGE, PEARL), (GOLD, VIOLET, PEARL), (AQUA, PINK, PEARL))),
+    3: (_angelfish, ((GOLD, AQUA, NAVY), (PEARL, RED, RED), (VIOLET, GOLD, GOLD))),
     4: (_sailfish, ((BLUE, PINK, PEARL), (RED, GOLD, CREAM), (GREEN, VIOLET, CREAM))),
     5: (_anglerfish, ((VIOLET, GREEN, AQUA), (AQUA, ORANGE, PEARL), (ORANGE, RED, CREAM))),
 }

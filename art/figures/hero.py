@@ -1,8 +1,8 @@
 """The hero: a puffer fish seen head-on, cut into slices from the mouth to the tail.
 
 The game lets each slice trail the one before it, in any direction, which shows the body from the
-side. So every slice takes its colours from the same skin, and its edge is only a faint line: the
-lines pile up into an outline along the silhouette and stay soft ribs inside it.
+side. So every slice takes its colours from the same skin, and behind the head a slice has no ink,
+which would cut the body into rings: its rim is a row of scales instead.
 """
 
 import math
@@ -14,15 +14,20 @@ BODY_SLICES = range(1, 19)
 TAIL_SLICES = range(19, 23)
 WIDEST_FULL_SLICE = 9
 
-_EDGE = "#6b1a3a"
+_EDGE = "#701428"
+_SCALE_EDGE = "#a52f10"
 _THROAT = "#5c1238"
 _AXIS = 3  # the slim body lies this far below the centre, to leave room for the back fin
 
-# Half the height of each slim slice, and the radius of each inflated one.
-_SLIM = (31, 31.5, 31.5, 31, 30.2, 29.2, 27.9, 26.3, 24.5, 22.5, 20.3, 18, 15.7, 13.5, 11.5, 9.8,
-         8.4, 7.5)
-_FULL = (80, 88, 98, 106, 112, 117, 120, 122, 123, 121, 117, 111, 103, 93, 81, 67, 52, 36)
-_BACK_FIN_TOP = {5: -32, 6: -35, 7: -36, 8: -35, 9: -32, 10: -27.5, 11: -22}
+# Half the height of each slim slice.
+_SLIM = (31.5, 32.2, 32.6, 32.6, 32.2, 31.4, 30.3, 28.9, 27.2, 25.2, 23, 20.5, 17.9, 15.3, 12.8, 10.6,
+         9, 8)
+# The radii change by the most that a slice lags on an axis, so the widest slice stays the
+# silhouette while the ball rises, and the ball seems to turn its face the way it goes.
+_FULL = tuple(123 - 6.2 * abs(number - WIDEST_FULL_SLICE) for number in BODY_SLICES)
+# How many spikes an inflated slice has, their length and half their width.
+_SPIKES = {3: (10, 12, 6), 6: (13, 17, 8), 9: (18, 28, 11), 13: (9, 22, 9), 16: (7, 20, 8)}
+_BACK_FIN_TOP = {6: -33, 7: -35.5, 8: -36, 9: -35, 10: -32.5, 11: -28.5, 12: -23}
 
 
 def hero(full=False, trail=(0, 0)):
@@ -47,13 +52,18 @@ def body(number, full):
 
 
 def tail(number):
-    """The slices grow taller and the last ones part in the middle: side by side, a forked fin."""
+    """The slices grow taller and narrower at the waist: side by side, a forked fin."""
     step = number - TAIL_SLICES[0]
-    reach, gap = ((14, 0), (21, 0), (27, 1), (31, 12))[step]
-    colour = mix(RED.base, RED.light, step / 4)
-    spans = [(-reach, -gap), (gap, reach)] if gap else [(-reach, reach)]
-    return group(*(_soft_edged(oval_d(0, _AXIS + (top + bottom) / 2, 7 - step * 0.5,
-                                      (bottom - top) / 2), colour) for top, bottom in spans))
+    reach, waist = ((13, 6.5), (20, 6), (26, 5), (31, 2))[step]
+    shoulder = reach * 0.62
+    right = (f"M0 {-reach} C4.5 {-reach} 6.5 {-shoulder - 4:.1f} 6.5 {-shoulder:.1f} "
+             f"S{waist} -4 {waist} 0 S6.5 {shoulder - 4:.1f} 6.5 {shoulder:.1f} S4.5 {reach} 0 {reach} ")
+    left = (f"S-6.5 {shoulder + 4:.1f} -6.5 {shoulder:.1f} S{-waist} 4 {-waist} 0 "
+            f"S-6.5 {-shoulder + 4:.1f} -6.5 {-shoulder:.1f} S-4.5 {-reach} 0 {-reach} Z")
+    middle = mix(RED.base, RED.dark, 0.3)
+    web = linear(RED.light, RED.base, middle, RED.base, RED.light, start=(0, -32), end=(0, 32),
+                 absolute=True)
+    return place(_fin_slice(right + left, web), y=_AXIS)
 
 
 def fin():
@@ -65,9 +75,28 @@ def fin():
                  gloss(21, -5, 5, 1.1, rotate=-8), outline=1.6)
 
 
-def _soft_edged(d, fill, *details, strength=0.2):
-    return group(line(d, _EDGE, 2 * OUTLINE - 0.6, opacity=strength), path(d, fill=fill),
+def _edged(d, fill, *details, ink, width, opacity):
+    """Unlike `inked`, the line lies wholly outside the shape, on whatever is behind it."""
+    return group(line(d, ink, 2 * width, opacity=opacity), path(d, fill=fill),
                  clipped(d, *details) if details else "")
+
+
+def _fin_slice(d, fill):
+    return _edged(d, fill, ink=_EDGE, width=1.3, opacity=0.7)
+
+
+def _scaly_d(rx, ry, staggered):
+    """An oval whose rim is a row of scales."""
+    count = 16
+
+    def rim(position, outwards):
+        x, y = polar(1, (position + staggered / 2) * 360 / count)
+        return f"{x * (rx + outwards):.2f} {_AXIS + y * (ry + outwards):.2f}"
+
+    bulge = ry / 11
+    return f"M{rim(0, -bulge)} " + " ".join(
+        f"C{rim(index + 0.15, bulge / 3)} {rim(index + 0.85, bulge / 3)} {rim(index + 1, -bulge)}"
+        for index in range(count)) + " Z"
 
 
 def _slim_slice(number):
@@ -77,19 +106,15 @@ def _slim_slice(number):
     stops = ((0, ORANGE.base), (0.3, mix(ORANGE.base, GOLD.base, 0.6)), (0.58, GOLD.base),
              (0.72, CREAM.base), (0.86, CREAM.base), (1, CREAM.dark))
     skin = linear(*((offset, mix(colour, ORANGE.dark, 0.45 * depth)) for offset, colour in stops))
-    d = oval_d(0, _AXIS, rx, ry)
+    if number == 1:
+        return _edged(oval_d(0, _AXIS, rx, ry), skin, ink=INK, width=OUTLINE, opacity=1)
 
     back_fin = ""
     if number in _BACK_FIN_TOP:
-        top = _BACK_FIN_TOP[number]
-        back_fin = _soft_edged(oval_d(0, top + 14.5, 6, 14), mix(RED.base, RED.light, depth * 0.6))
-    freckles = []
-    if 2 <= number <= 14:
-        for angle in range(-170 + number % 2 * 17, 0, 34):
-            x, y = polar(1, angle)
-            freckles.append(circle(x * (rx - 3), _AXIS + y * (ry - 3), 0.7 + ry / 26,
-                                   fill=ORANGE.dark, opacity=0.7))
-    return back_fin + _soft_edged(d, skin, *freckles)
+        back_fin = _fin_slice(oval_d(0, _BACK_FIN_TOP[number] + 14, 6.5, 14),
+                              linear(RED.light, RED.base, RED.dark))
+    return back_fin + _edged(_scaly_d(rx, ry, staggered=number % 2), skin, ink=_SCALE_EDGE, width=0.9,
+                             opacity=0.7)
 
 
 def _eye(x, y, radius, pupil, squint):
@@ -136,36 +161,36 @@ def _full_slice(number):
     skin = radial(*((offset, mix(colour, ORANGE.dark, behind)) for offset, colour in (
         (0, mix(GOLD.light, GOLD.base, 0.45)), (0.55, GOLD.base), (0.86, ORANGE.base),
         (1, mix(ORANGE.base, ORANGE.dark, 0.6)))), centre=(0, 0), radius=ball, absolute=True)
-    belly = radial((0, CREAM.base, 1), (0.72, CREAM.base, 0.92), (1, CREAM.base, 0))
+    belly = radial((0, CREAM.base, 1), (0.5, CREAM.base, 0.95), (1, CREAM.base, 0))
     shade = radial((0.7, ORANGE.dark, 0), (1, ORANGE.dark, 0.35 + behind), centre=(0, 0),
                    radius=ball, absolute=True)
     d = oval_d(0, 0, radius, radius)
-    strength = 1 if number == WIDEST_FULL_SLICE else min(0.25, max(0, (number - 4) * 0.06))
-    disc = _soft_edged(d, skin, ellipse(0, 100, 140, 95, fill=belly), path(d, fill=shade),
-                       strength=strength)
-    return disc + _spikes(number, radius, ball)
+    disc = _edged(d, skin, ellipse(0, 95, 150, 105, fill=belly), path(d, fill=shade), ink=INK,
+                  width=OUTLINE, opacity=1 if number >= WIDEST_FULL_SLICE else 0)
+    return disc + _spikes(number, radius)
 
 
-def _spikes(number, radius, ball):
+def _spikes(number, radius):
     """Spikes stand on a slice's rim; the nearer the face, the more they point at the viewer."""
-    count = {2: 11, 4: 14, 6: 16, 9: 20, 11: 16, 13: 14, 15: 11, 17: 8}.get(number, 0)
-    length = 30 * (radius / ball) ** 1.7 if number <= WIDEST_FULL_SLICE else 24
-    half = 7.5 if number > 2 else 6
-    sides = (f"M0 {-half} Q{length * 0.5:.1f} {-half * 0.6:.1f} {length - 1:.1f} -1 "
-             f"Q{length + 0.5:.1f} 0 {length - 1:.1f} 1 Q{length * 0.5:.1f} {half * 0.6:.1f} 0 {half}")
+    if number not in _SPIKES:
+        return ""
+    count, length, half = _SPIKES[number]
+    sides = (f"M0 {-half} Q{length * 0.6:.1f} {-half * 0.7:.1f} {length - 1} -1.6 "
+             f"Q{length + 0.8} 0 {length - 1} 1.6 Q{length * 0.6:.1f} {half * 0.7:.1f} 0 {half}")
+    d = f"{sides} Q{-half * 0.8:.1f} 0 0 {-half} Z"
     spike = group(
-        path(f"{sides} Q{-half} 0 0 {-half} Z",
-             fill=linear((0, ORANGE.light), (0.55, CREAM.base), (1, WHITE), end=(1, 0))),
-        line(sides, INK if number >= 6 else _EDGE, OUTLINE if number >= 6 else 1.5))
+        place(path(d, fill=ORANGE.dark, opacity=0.3), x=-1.5, scale=1.08),
+        path(d, fill=linear((0, ORANGE.light), (0.5, CREAM.base), (1, WHITE), end=(1, 0))),
+        line(sides, INK, OUTLINE))
     angles = (-90 + (index + number % 4 / 4) * 360 / count for index in range(count))
-    return group(*(place(place(spike, x=radius - 7), rotate=angle) for angle in angles))
+    return group(*(place(place(spike, x=radius - 5), rotate=angle) for angle in angles))
 
 
 def _startled_face():
     brow = line("M-14 3 Q-2 -6 13 -3", _EDGE, 4)
     cheek = line("M20 14 Q13 29 22 44", ORANGE.dark, 2, opacity=0.7)
     return group(
-        gloss(-12, -66, 26, 8, rotate=-10, opacity=0.6),
+        gloss(0, -62, 17, 7, opacity=0.5),
         _blush(-50, 22, 23), _blush(50, 22, 23), cheek, place(cheek, mirror=True),
         _eye(-33, -22, 25, 7.5, 5), _eye(33, -22, 25, 7.5, 5),
         place(brow, x=-37, y=-57, rotate=-10), place(brow, x=37, y=-57, rotate=10, mirror=True))

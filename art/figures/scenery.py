@@ -45,8 +45,8 @@ def branching_coral():
 
 def tube_coral():
     """93 by 139."""
-    tubes = ((-3, 122, 12.5, -2), (-9, 98, 11, -14), (7, 102, 11, 13), (-10, 62, 9, -25),
-             (12, 64, 9, 23), (1, 58, 10.5, 1))
+    tubes = ((-3, 122, 12.5, -2), (-9, 98, 11, -13), (7, 102, 11, 12), (-9, 62, 9, -23),
+             (10, 64, 9, 22), (1, 58, 10.5, 1))
     return _rooted(139, *(place(_tube(height, mouth), x=x, y=62, rotate=lean)
                           for x, height, mouth, lean in tubes))
 
@@ -83,9 +83,9 @@ def _tube(height, mouth):
          f"C{mouth + 3} {top * 0.7} 5 {top * 0.4} 4 0 Z")
     rings = " ".join(f"M-16 {y} Q0 {y + 9} 16 {y}" for y in range(top + 9, 0, 11))
     return group(
-        line(d, "#301008", 2.4), path(d, fill=linear("#d07838", "#803818")),
-        clipped(d, line(rings, "#f0a858", 1.2, opacity=0.45), crescent(d, "#401008", -5, 0, 0.45)),
-        ellipse(0, top, mouth, mouth * 0.42, fill=linear("#200808", "#683018"), stroke="#f0a858",
+        line(d, "#301008", 2.4), path(d, fill=linear("#e06818", "#a03808")),
+        clipped(d, line(rings, "#f08838", 1.2, opacity=0.45), crescent(d, "#401008", -5, 0, 0.45)),
+        ellipse(0, top, mouth, mouth * 0.42, fill=linear("#200808", "#683018"), stroke="#f08838",
                 stroke_width=2.6))
 
 

@@ -21,10 +21,8 @@ def _body(first, last):
 _mouth = _both_forms("mouth", hero.mouth(full=False), hero.mouth(full=True))
 _fin = Frame("fin", 31, 17, place(hero.fin(), x=-0.5, y=8.5))
 _tail = [Frame.centred(f"body{number}", *SLIM_SIZE, hero.tail(number)) for number in hero.TAIL_SLICES]
+_runs = (_body(3, 7) + [_fin], _body(8, 11), _body(12, 18) + _tail, _mouth + _body(1, 2))
 
-SHEETS = [
-    Sheet("assets/ScreenGame/Character-sheet0", _body(3, 7) + [_fin], trimmed=True),
-    Sheet("assets/ScreenGame/Character-sheet1", _body(8, 11), trimmed=True),
-    Sheet("assets/ScreenGame/Character-sheet2", _body(12, 18) + _tail, trimmed=True),
-    Sheet("assets/ScreenGame/Character-sheet3", _mouth + _body(1, 2), trimmed=True),
-]
+# The slices behind the widest one hardly show when inflated, so a palette does for their sheet.
+SHEETS = [Sheet(f"assets/ScreenGame/Character-sheet{number}", frames, trimmed=True,
+                quantized=number == 2) for number, frames in enumerate(_runs)]
