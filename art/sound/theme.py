@@ -20,22 +20,23 @@ class Player(NamedTuple):
     pan: float
     reverb: float  # wet against dry
     lowest: str = "C4"  # where the chords of its figures start
+    early: float = 0.0  # seconds ahead of the beat, for an instrument that is slow to speak
 
 
 BAND = {
     "lead marimba": Player(0, 12, 0, 0.0, 0.28),
     "steel drum": Player(0, 114, 0, 0.1, 0.30),
-    "flute": Player(0, 73, -0.5, -0.1, 0.42),
+    "flute": Player(0, 73, -0.5, -0.1, 0.42, early=0.03),
     "celesta": Player(0, 8, -8, 0.4, 0.50),
-    "clarinet": Player(0, 71, -7, -0.35, 0.32),
+    "clarinet": Player(0, 71, -7, -0.35, 0.32, early=0.02),
     "marimba": Player(0, 12, -6.5, 0.4, 0.30, "F4"),
     "ukulele": Player(8, 24, -6, -0.4, 0.18, "B3"),
-    "pizzicato": Player(0, 45, -10, 0.5, 0.32, "G3"),
-    "strings": Player(0, 49, -11, 0.0, 0.60, "G3"),
+    "pizzicato": Player(0, 45, -10, 0.5, 0.32, "G3", early=0.045),
+    "strings": Player(0, 49, -11, 0.0, 0.60, "G3", early=0.08),
     "bass": Player(0, 32, -5, 0.0, 0.03, "A1"),
     "kit": Player(sampler.DRUM_BANK, 0, -11, 0.0, 0.10),
     "congas": Player(sampler.DRUM_BANK, 0, -12, -0.25, 0.20),
-    "shaker": Player(sampler.DRUM_BANK, 0, -18, 0.45, 0.15),
+    "shaker": Player(sampler.DRUM_BANK, 0, -18, 0.45, 0.15, early=0.025),
 }
 
 _ACCENTS = (90, 74, 82, 86, 86, 78, 82, 82)  # the velocity of each step of a bar
@@ -94,7 +95,7 @@ def render():
     dry, send = dsp.silence(_seconds(steps)), dsp.silence(_seconds(steps))
     for name, player in BAND.items():
         part = np.zeros(len(dry))
-        dsp.add(part, sampler.play(player.bank, player.program, _notes(name)))
+        dsp.add(part, sampler.play(player.bank, player.program, _notes(name)), -player.early)
         stem = dsp.levelled(dsp.pan(part, player.pan), LUFS + player.level)
         dry += stem
         send += stem * player.reverb
