@@ -1,0 +1,18 @@
+find_package(PkgConfig REQUIRED)
+
+find_package(box2d REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(SQLite3 REQUIRED)
+pkg_check_modules(Fontconfig REQUIRED IMPORTED_TARGET fontconfig)
+pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+pkg_check_modules(SndFile REQUIRED IMPORTED_TARGET sndfile)
+
+if(FIZOGLUB_TESTS)
+    find_package(benchmark REQUIRED)
+    find_package(GTest REQUIRED)
+    pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+endif()

@@ -1,0 +1,36 @@
+# Parsing the standard library, fmt and JSON headers is most of what a small source file costs, so they
+# are precompiled once for all sources, and once more with GoogleTest for all tests.
+set(common_headers
+    <algorithm> <array> <chrono> <cmath> <deque> <filesystem> <functional> <map> <memory> <optional> <set>
+    <span> <string> <string_view> <unordered_map> <variant> <vector> <fmt/format.h> <nlohmann/json.hpp>)
+
+function(fizoglub_precompile target)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+    add_library(${target} OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
+    target_link_libraries(${target} PRIVATE fmt::fmt nlohmann_json::nlohmann_json)
+    target_precompile_headers(${target} PRIVATE ${common_headers} ${ARGN})
+endfunction()
+
+fizoglub_precompile(source_headers)
+
+# fizoglub_library(<folder> [FLAT] [PUBLIC <target>...] [PRIVATE <target>...])
+#
+# Makes one static library of the sources in a folder of src/, named after it: "engine/display" becomes
+# engine_display. FLAT leaves the subfolders out. A main.cpp is never part of a library.
+function(fizoglub_library folder)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG FLAT "" "PUBLIC;PRIVATE")
+    string(REPLACE "/" "_" target ${folder})
+    if(ARG_FLAT)
+        file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    else()
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    endif()
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(NOT sources)
+        set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
+    endif()
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+    target_precompile_headers(${target} REUSE_FROM source_headers)
+endfunction()

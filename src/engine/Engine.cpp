@@ -1,0 +1,73 @@
+#include "engine/Engine.h"
+
+namespace engine {
+
+Engine::Engine(Graphics& graphics, EngineOptions options)
+    : runtime(std::move(options.runtime)), display(runtime, graphics, std::move(options.content)) {}
+
+// Display objects may refer to any part of the engine, so they go first.
+Engine::~Engine() {
+    display.clearStage();
+}
+
+void Engine::step() {
+    if (isSuspended_)
+        return;
+
+    deliverInput();
+    runtime.deliverPosted();
+
+    runtime.timers.advanceTo(kStepTime * static_cast<double>(++steps_));
+
+    display.animate();
+    runtime.bus.dispatchEvent(kFrameEvent, {runtime.now()});
+
+    display.freeRemovedObjects();
+}
+
+void Engine::start() {
+    runtime.bus.dispatchEvent(kSystemEvent, SystemEvent::start);
+}
+
+void Engine::suspend() {
+    if (std::exchange(isSuspended_, true))
+        return;
+    input_.clear();
+    display.touches().cancelTouches();
+    runtime.bus.dispatchEvent(kSystemEvent, SystemEvent::suspend);
+}
+
+void Engine::resume() {
+    if (!std::exchange(isSuspended_, false))
+        return;
+    input_.clear();
+    runtime.bus.dispatchEvent(kSystemEvent, SystemEvent::resume);
+}
+
+void Engine::exit() {
+    runtime.bus.dispatchEvent(kSystemEvent, SystemEvent::exit);
+}
+
+void Engine::deliverInput() {
+    for (const Input& input : std::exchange(input_, {}))
+        std::visit([this](const auto& event) { deliver(event); }, input);
+}
+
+void Engine::deliver(const TouchInput& touch) {
+    display.touches().deliver(touch);
+}
+
+void Engine::deliver(const KeyEvent& key) {
+    if (!display.nativeLayer().dispatchEvent(kKeyEvent, key))
+        runtime.bus.dispatchEvent(kKeyEvent, key);
+}
+
+void Engine::deliver(const AccelerometerEvent& reading) {
+    runtime.bus.dispatchEvent(kAccelerometerEvent, reading);
+}
+
+void Engine::deliver(Orientation orientation) {
+    runtime.bus.dispatchEvent(kOrientationEvent, orientation);
+}
+
+} // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/display/Display.h"
+#include "engine/runtime/Runtime.h"
+
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+struct EngineOptions {
+    RuntimeOptions runtime;
+    ContentSettings content;
+};
+
+using Input = std::variant<TouchInput, KeyEvent, AccelerometerEvent, Orientation>;
+
+/// Everything that a game needs of a device, and the step that drives it. A host makes one, feeds it input,
+/// steps it sixty times a second and draws its display; the program on top ends before it does.
+class Engine {
+public:
+    Engine(Graphics& graphics, EngineOptions options);
+    ~Engine();
+
+    /// Input waits for the start of the next step.
+    void queueInput(const Input& input) { input_.push_back(input); }
+
+    /// Advances the simulation by kStepTime. Does nothing while suspended.
+    void step();
+
+    /// These tell the program at once. A suspend while suspended, or a resume while not, is ignored.
+    void start();
+    void suspend();
+    void resume();
+    void exit();
+    bool isSuspended() const { return isSuspended_; }
+
+    Runtime runtime;
+    Display display;
+
+private:
+    void deliverInput();
+    void deliver(const TouchInput& touch);
+    void deliver(const KeyEvent& key);
+    void deliver(const AccelerometerEvent& reading);
+    void deliver(Orientation orientation);
+
+    std::vector<Input> input_;
+    std::int64_t steps_ = 0;
+    bool isSuspended_ = false;
+};
+
+} // namespace engine

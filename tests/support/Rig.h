@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/display/Color.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace desktop {
+class Host;
+}
+
+namespace support {
+
+using namespace std::chrono_literals;
+
+struct RigOptions {
+    std::string device = "desktop";      ///< a name that `--device` takes
+    std::filesystem::path dataDirectory; ///< empty: a fresh one, deleted with the rig
+    std::uint64_t seed = 1;
+};
+
+/// One line of the trace: something that the program showed or sent out.
+struct Traced {
+    engine::Millis time;
+    std::string kind;
+    std::string name;
+    std::string data; ///< JSON text
+};
+
+/// The real engine on the real host, without a window or a sound device, on a virtual clock that moves only
+/// when the test says so. Tests, benchmarks and the replay tool all drive the program through it.
+///
+/// The rig is also a handy owner for a test's listeners.
+class Rig : public engine::Owner {
+public:
+    explicit Rig(RigOptions options = {});
+    ~Rig() override;
+
+    desktop::Host& host();
+    engine::Engine& engine();
+    engine::Runtime& runtime() { return engine().runtime; }
+    engine::Display& display() { return engine().display; }
+    engine::Group& stage() { return display().stage(); }
+
+    void step(int count = 1);
+    /// Steps until at least `time` has passed.
+    void wait(engine::Millis time);
+    /// Moves the calendar clock alone, as a night does between two runs.
+    void skipWallTime(std::chrono::seconds time);
+
+    /// Each of these sends its input and runs the step that delivers it. Positions are content coordinates.
+    void down(engine::Point position, engine::TouchId id = 0);
+    void move(engine::Point position, engine::TouchId id = 0);
+    void up(engine::TouchId id = 0);
+    void cancel(engine::TouchId id = 0);
+    void tap(engine::Point position);
+    /// Down, an even move in each step of `time`, and up.
+    void drag(engine::Point from, engine::Point to, engine::Millis time);
+    void back();
+
+    /// The `nth` shown object with that id, in drawing order, or null.
+    engine::DisplayObject* find(std::string_view id, int nth = 1);
+    /// Taps the middle of that object; throws when there is none.
+    void press(std::string_view id, int nth = 1);
+    /// What the shown texts say, in drawing order.
+    std::vector<std::string> texts();
+    bool sees(std::string_view text);
+
+    /// Everything printed and traced so far, across restarts. A test may clear them.
+    std::vector<std::string> console;
+    std::vector<Traced> trace;
+    /// Whether a console line contains the text.
+    bool printed(std::string_view text) const;
+    /// The names traced under one kind, in order.
+    std::vector<std::string> traced(std::string_view kind) const;
+
+    /// Draws the frame and reads it.
+    engine::Color pixel(engine::Point position);
+    void screenshot(const std::filesystem::path& png);
+
+    /// Files of the documents directory. Reading a missing one gives an empty text.
+    const std::filesystem::path& dataDirectory() const;
+    std::string readDocument(std::string_view name) const;
+    void writeDocument(std::string_view name, std::string_view content) const;
+
+    enum class Ending { exit, crash };
+    /// Ends the run, with the exit event or without, and begins another on the same data directory.
+    void restart(Ending ending = Ending::exit);
+
+protected:
+    /// A rig that runs a program on the engine ends that program here. Its destructor must do so too.
+    virtual void endProgram() {}
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace support
