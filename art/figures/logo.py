@@ -39,5 +39,6 @@ def logo():
               for name, x, y, turn in (("G", 32, 115, -5), ("L", 76, 117, 2), ("U", 116, 116, -2),
                                        ("B", 160, 117, 6))]
     puffer = rimmed(1.6, INK, place(hero(full=True), x=146, y=44, scale=0.26, rotate=8))
-    backing = path("M24 28 H140 L160 60 V134 H30 Z", fill=INK)  # shuts the chinks between letters
+    # Shuts the chinks between the letters, through which the white rim would show.
+    backing = path("M24 28 H140 L160 60 V134 H30 L16 116 L28 92 Z", fill=INK)
     return rimmed(3, WHITE, backing, *bottom, *top, puffer) + bubbles((181, 8, 5), (112, 6, 3.2))
