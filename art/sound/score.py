@@ -89,13 +89,13 @@ FORM = [
     Section(
         _ANSWER_CHORDS,
         {"steel drum": _ANSWER, "celesta": _ECHOES},
-        _FULL_GROOVE | {"pizzicato": ". . x . . . x ."},
+        _FULL_GROOVE | {"piano": ". . x . . . x ."},
     ),
     Section(_BRIDGE_CHORDS, {"flute": _BRIDGE}, _FLOATING),
     Section(
         _QUESTION_CHORDS,
         {"lead marimba": _QUESTION, "celesta": _QUESTION},
-        _FULL_GROOVE | {"pizzicato": ". . x . . . x ."},
+        _FULL_GROOVE | {"piano": ". . x . . . x ."},
     ),
     Section(
         _ANSWER_CHORDS,

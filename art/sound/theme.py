@@ -31,7 +31,7 @@ BAND = {
     "clarinet": Player(0, 71, -7, -0.35, 0.32, early=0.02),
     "marimba": Player(0, 12, -6.5, 0.4, 0.30, "F4"),
     "ukulele": Player(8, 24, -6, -0.4, 0.18, "B3"),
-    "pizzicato": Player(0, 45, -10, 0.5, 0.32, "G3", early=0.045),
+    "piano": Player(0, 4, -11, 0.5, 0.32, "G3"),
     "strings": Player(0, 49, -11, 0.0, 0.60, "G3", early=0.08),
     "bass": Player(0, 32, -5, 0.0, 0.03, "A1"),
     "kit": Player(sampler.DRUM_BANK, 0, -11, 0.0, 0.10),
