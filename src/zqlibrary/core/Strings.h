@@ -1,0 +1,24 @@
+#pragma once
+
+#include "zqlibrary/core/Types.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zq {
+
+/// Cuts a text at every `separator`. Two separators in a row give an empty piece; one at the very start or
+/// the very end gives none.
+std::vector<std::string> stringSplit(std::string_view text, std::string_view separator);
+
+/// Lowers the ASCII letters, whatever the locale.
+std::string lowerCase(std::string text);
+
+/// A value's plain text form: a text as it stands, a number to 14 significant digits, null as "nil".
+std::string toString(const Json& value);
+
+/// The same with a text in double quotes, so that a message tells "3" from 3.
+std::string injectiveToString(const Json& value);
+
+} // namespace zq
