@@ -19,6 +19,8 @@ void Engine::step() {
 
     runtime.timers.advanceTo(kStepTime * static_cast<double>(++steps_));
 
+    physics.step();
+
     display.animate();
     runtime.bus.dispatchEvent(kFrameEvent, {runtime.now()});
 

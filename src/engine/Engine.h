@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/display/Display.h"
+#include "engine/physics/Physics.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scenes/SceneManager.h"
 
 #include <cstdint>
 #include <variant>
@@ -38,6 +40,8 @@ public:
 
     Runtime runtime;
     Display display;
+    SceneManager scenes{display};
+    Physics physics;
 
 private:
     void deliverInput();

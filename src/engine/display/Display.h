@@ -38,9 +38,11 @@ public:
     Tweens& tweens() { return tweens_; }
 
     /// The image file and its suffixed variants, shared while in use. Null when there is no such picture.
-    std::shared_ptr<const Picture> findPicture(std::string_view name, Directory directory = Directory::resource);
+    std::shared_ptr<const Picture> findPicture(std::string_view name,
+                                               Directory directory = Directory::resource);
     /// The same for a picture that must be there: a missing one is an Error that names it.
-    std::shared_ptr<const Picture> loadPicture(std::string_view name, Directory directory = Directory::resource);
+    std::shared_ptr<const Picture> loadPicture(std::string_view name,
+                                               Directory directory = Directory::resource);
     std::shared_ptr<const Mask> loadMask(std::string_view name, Directory directory = Directory::resource);
 
     /// Moves the playing sprites and the tweens on by one step.

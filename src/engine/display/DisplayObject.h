@@ -17,7 +17,15 @@ class Mask;
 class Painter;
 
 enum class ReferencePoint {
-    topLeft, topCenter, topRight, centerLeft, center, centerRight, bottomLeft, bottomCenter, bottomRight
+    topLeft,
+    topCenter,
+    topRight,
+    centerLeft,
+    center,
+    centerRight,
+    bottomLeft,
+    bottomCenter,
+    bottomRight
 };
 
 /// Anything that has a place on the screen.

@@ -55,7 +55,9 @@ struct Bounds {
     constexpr Size size() const { return {width(), height()}; }
     constexpr Point center() const { return {(xMin + xMax) / 2, (yMin + yMax) / 2}; }
 
-    constexpr bool contains(Point p) const { return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; }
+    constexpr bool contains(Point p) const {
+        return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax;
+    }
     constexpr bool intersects(const Bounds& other) const {
         return other.xMin <= xMax && other.xMax >= xMin && other.yMin <= yMax && other.yMax >= yMin;
     }

@@ -45,7 +45,8 @@ const fs::path& Files::root(Directory directory) const {
 
 std::optional<fs::path> Files::pathFor(std::string_view name, Directory directory) const {
     const fs::path relative(name);
-    const bool climbs = std::any_of(relative.begin(), relative.end(), [](auto& step) { return step == ".."; });
+    const bool climbs =
+        std::any_of(relative.begin(), relative.end(), [](auto& step) { return step == ".."; });
     if (name.empty() || name.find('\0') != std::string_view::npos || relative.is_absolute() || climbs)
         return std::nullopt;
     return root(directory) / relative;

@@ -5,8 +5,11 @@
 namespace engine {
 
 Runtime::Runtime(RuntimeOptions options)
-    : device(std::move(options.device)), fixedSeed(options.seed), console(std::move(options.console)),
-      files(std::move(options.directories)), wallClock_(std::move(options.wallClock)) {
+    : device(std::move(options.device)),
+      fixedSeed(options.seed),
+      console(std::move(options.console)),
+      files(std::move(options.directories)),
+      wallClock_(std::move(options.wallClock)) {
     random.seed(fixedSeed.value_or(0));
 }
 

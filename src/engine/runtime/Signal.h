@@ -72,8 +72,9 @@ public:
     }
 
     bool hasListener(const Owner& owner) const {
-        return std::ranges::any_of(
-            state_->slots, [&](const auto& slot) { return slot->isLive() && slot->listener.belongsTo(owner); });
+        return std::ranges::any_of(state_->slots, [&](const auto& slot) {
+            return slot->isLive() && slot->listener.belongsTo(owner);
+        });
     }
 
     /// Calls every listener. Where listeners answer a bool, the result says whether any answered true.
