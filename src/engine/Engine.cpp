@@ -3,7 +3,9 @@
 namespace engine {
 
 Engine::Engine(Graphics& graphics, EngineOptions options)
-    : runtime(std::move(options.runtime)), display(runtime, graphics, std::move(options.content)) {}
+    : runtime(std::move(options.runtime)),
+      audio(runtime, options.audioOutput),
+      display(runtime, graphics, std::move(options.content)) {}
 
 // Display objects may refer to any part of the engine, so they go first.
 Engine::~Engine() {
@@ -15,7 +17,9 @@ void Engine::step() {
         return;
 
     deliverInput();
+    network.deliverAnswers();
     runtime.deliverPosted();
+    audio.step();
 
     runtime.timers.advanceTo(kStepTime * static_cast<double>(++steps_));
 
@@ -37,12 +41,14 @@ void Engine::suspend() {
     input_.clear();
     display.touches().cancelTouches();
     runtime.bus.dispatchEvent(kSystemEvent, SystemEvent::suspend);
+    audio.setSuspended(true);
 }
 
 void Engine::resume() {
     if (!std::exchange(isSuspended_, false))
         return;
     input_.clear();
+    audio.setSuspended(false);
     runtime.bus.dispatchEvent(kSystemEvent, SystemEvent::resume);
 }
 

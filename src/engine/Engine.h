@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/audio/Audio.h"
 #include "engine/display/Display.h"
+#include "engine/net/Network.h"
 #include "engine/physics/Physics.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scenes/SceneManager.h"
@@ -14,6 +16,7 @@ namespace engine {
 struct EngineOptions {
     RuntimeOptions runtime;
     ContentSettings content;
+    AudioOutput audioOutput = AudioOutput::none;
 };
 
 using Input = std::variant<TouchInput, KeyEvent, AccelerometerEvent, Orientation>;
@@ -39,6 +42,8 @@ public:
     bool isSuspended() const { return isSuspended_; }
 
     Runtime runtime;
+    Network network{runtime};
+    Audio audio;
     Display display;
     SceneManager scenes{display};
     Physics physics;

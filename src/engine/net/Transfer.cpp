@@ -1,0 +1,78 @@
+#include "engine/net/Transfer.h"
+
+#include "engine/runtime/Error.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr long kMaxRedirects = 8;
+constexpr const char* kProtocols = "http,https";
+
+} // namespace
+
+Transfer::Transfer(CURLM* multi, WebRequest request) : multi_(multi), request_(std::move(request)) {
+    if (!easy_)
+        throw Error("Network: cannot start a transfer");
+    setLimits();
+    setMessage();
+    set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
+    set(CURLOPT_WRITEDATA, this);
+    curl_multi_add_handle(multi_, handle());
+}
+
+Transfer::~Transfer() {
+    curl_multi_remove_handle(multi_, handle());
+}
+
+void Transfer::setLimits() {
+    set(CURLOPT_PROTOCOLS_STR, kProtocols);
+    set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    set(CURLOPT_FOLLOWLOCATION, 1L);
+    set(CURLOPT_MAXREDIRS, kMaxRedirects);
+    set(CURLOPT_SSL_VERIFYPEER, 1L);
+    set(CURLOPT_SSL_VERIFYHOST, 2L);
+    set(CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request_.timeout.count())));
+    // Without this, giving up on a slow name lookup would wait for its thread.
+    set(CURLOPT_QUICK_EXIT, 1L);
+}
+
+void Transfer::setMessage() {
+    set(CURLOPT_URL, request_.url.c_str());
+    if (request_.method != HttpMethod::get) {
+        set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
+        set(CURLOPT_POSTFIELDS, request_.body.data());
+    }
+    if (request_.method == HttpMethod::put) {
+        set(CURLOPT_CUSTOMREQUEST, "PUT");
+        set(CURLOPT_POSTREDIR, static_cast<long>(CURL_REDIR_POST_ALL));
+    }
+    for (const auto& [name, value] : request_.headers)
+        headers_.reset(curl_slist_append(headers_.release(), (name + ": " + value).c_str()));
+    set(CURLOPT_HTTPHEADER, headers_.get());
+}
+
+std::size_t Transfer::receive(char* bytes, std::size_t size, std::size_t count, void* transfer) {
+    auto& self = *static_cast<Transfer*>(transfer);
+    const std::size_t length = size * count;
+    if (self.body_.size() + length > self.request_.maxBytes)
+        return CURL_WRITEFUNC_ERROR;
+    self.body_.append(bytes, length);
+    return length;
+}
+
+WebResponse Transfer::takeResponse(CURLcode result) {
+    if (result != CURLE_OK) {
+        const char* reason =
+            result == CURLE_WRITE_ERROR ? "The answer is too long" : curl_easy_strerror(result);
+        return {.isError = true, .error = reason, .url = request_.url};
+    }
+    long status = 0;
+    const char* url = nullptr;
+    curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(handle(), CURLINFO_EFFECTIVE_URL, &url);
+    return {.status = static_cast<int>(status), .body = std::move(body_), .url = url ? url : request_.url};
+}
+
+} // namespace engine

@@ -1,0 +1,121 @@
+#include "support/Server.h"
+
+#include "engine/runtime/Files.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <future>
+#include <mutex>
+#include <thread>
+
+namespace support {
+namespace {
+
+Answer answerWithFile(const std::filesystem::path& folder, const std::string& path) {
+    const engine::Files files({.resource = folder});
+    const std::string name = path.substr(1) + (path.ends_with('/') ? "index.html" : "");
+    const auto content = folder.empty() ? std::nullopt : files.read(name, engine::Directory::resource);
+    if (!content)
+        return {.status = 404, .body = "Not found", .contentType = "text/plain"};
+    const std::map<std::string, std::string> types{
+        {".html", "text/html"}, {".json", "application/json"}, {".png", "image/png"}, {".css", "text/css"}};
+    const auto type = types.find(std::filesystem::path(name).extension());
+    return {.body = *content, .contentType = type == types.end() ? "application/octet-stream" : type->second};
+}
+
+} // namespace
+
+struct Server::State {
+    httplib::Server server;
+    int port = 0;
+    std::thread thread;
+    std::promise<void> closing;
+    std::shared_future<void> closed = closing.get_future();
+
+    std::mutex mutex; ///< guards what follows
+    std::map<std::string, Handler> handlers;
+    std::filesystem::path folder;
+    std::vector<Received> requests;
+
+    Handler record(const Received& request) {
+        const std::lock_guard lock(mutex);
+        requests.push_back(request);
+        if (const auto found = handlers.find(request.path); found != handlers.end())
+            return found->second;
+        return [root = folder](const Received& asked) { return answerWithFile(root, asked.path); };
+    }
+
+    void respond(const httplib::Request& request, httplib::Response& response) {
+        const Received received{.method = request.method,
+                                .path = request.path,
+                                .target = request.target,
+                                .parameters = {request.params.begin(), request.params.end()},
+                                .headers = {request.headers.begin(), request.headers.end()},
+                                .body = request.body};
+        const Answer answer = record(received)(received);
+        response.status = answer.status;
+        response.headers.insert(answer.headers.begin(), answer.headers.end());
+        response.set_content(answer.body, answer.contentType);
+    }
+};
+
+Server::Server() : state_(std::make_unique<State>()) {
+    httplib::Server& server = state_->server;
+    const auto respond = [this](const httplib::Request& request, httplib::Response& response) {
+        state_->respond(request, response);
+    };
+    server.Get(".*", respond).Post(".*", respond).Put(".*", respond);
+    // A connection that was kept alive would hold up the server's end.
+    server.set_keep_alive_max_count(1);
+    state_->port = server.bind_to_any_port("127.0.0.1");
+    if (state_->port < 0)
+        throw std::runtime_error("Server: no loopback port is free");
+    state_->thread = std::thread([&server] { server.listen_after_bind(); });
+    while (!server.is_running())
+        std::this_thread::yield();
+}
+
+Server::~Server() {
+    state_->closing.set_value();
+    state_->server.stop();
+    state_->thread.join();
+}
+
+std::string Server::url(std::string_view path) const {
+    return fmt::format("http://127.0.0.1:{}{}", state_->port, path);
+}
+
+void Server::answer(const std::string& path, Answer answer) {
+    handle(path, [answer = std::move(answer)](const Received&) { return answer; });
+}
+
+void Server::handle(const std::string& path, Handler handler) {
+    const std::lock_guard lock(state_->mutex);
+    state_->handlers[path] = std::move(handler);
+}
+
+void Server::stall(const std::string& path) {
+    handle(path, [closed = state_->closed](const Received&) {
+        closed.wait();
+        return Answer{.status = 503};
+    });
+}
+
+void Server::serve(std::filesystem::path folder) {
+    const std::lock_guard lock(state_->mutex);
+    state_->folder = std::move(folder);
+}
+
+std::vector<Received> Server::requests() const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->requests;
+}
+
+std::filesystem::path exampleSite() {
+    // The build links the resources in beside the programs, and the examples lie beside the resources.
+    const auto programs = std::filesystem::canonical("/proc/self/exe").parent_path();
+    return std::filesystem::canonical(programs / "resources").parent_path() / "examples/site";
+}
+
+} // namespace support

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace support {
+
+struct Received {
+    std::string method;
+    std::string path;                              ///< unescaped, without the query
+    std::string target;                            ///< path and query as they were sent
+    std::map<std::string, std::string> parameters; ///< of the query and of a form body, unescaped
+    std::map<std::string, std::string> headers;
+    std::string body;
+};
+
+struct Answer {
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/json";
+    std::map<std::string, std::string> headers;
+};
+
+/// A web server on a free loopback port. It answers 404 until told otherwise, and records every request.
+/// `Rig::settle` waits for its answers.
+class Server {
+public:
+    /// Runs on a thread of the server.
+    using Handler = std::function<Answer(const Received&)>;
+
+    Server();
+    ~Server();
+
+    /// The address of `path` on this server; without one, the base address, with no slash at its end.
+    std::string url(std::string_view path = "") const;
+
+    /// What a path answers from now on, whatever the method.
+    void answer(const std::string& path, Answer answer);
+    void handle(const std::string& path, Handler handler);
+    /// The path takes requests and leaves them unanswered for as long as the server lives.
+    void stall(const std::string& path);
+    /// Answers the other paths with the files of a folder.
+    void serve(std::filesystem::path folder);
+
+    std::vector<Received> requests() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+/// The folder examples/site.
+std::filesystem::path exampleSite();
+
+} // namespace support
