@@ -58,6 +58,7 @@ public:
 
 private:
     friend class DisplayObject;
+    friend class Group;
     friend class Sprite;
 
     std::vector<Picture::Variant> findVariants(std::string_view name, Directory directory) const;

@@ -21,9 +21,8 @@ public:
 
 protected:
     Size size() const { return size_; }
-    /// Fills and strokes a convex outline given in the shape's own coordinates.
-    void paintOutline(Painter& painter, const Transform& toScreen, double opacity,
-                      const std::vector<Point>& outline) const;
+    /// Fills and strokes the bounds with corners of these radii.
+    void paintRounded(Painter& painter, const Transform& toScreen, double opacity, Size radii) const;
 
 private:
     Size size_;

@@ -56,8 +56,7 @@ public:
     void step() { step_.emit(); }
 
 private:
-    /// `apply` answers false when its target is gone.
-    Tween run(const Owner& owner, TweenOptions options, std::function<bool(double)> apply);
+    Tween run(const Owner& owner, Liveness target, TweenOptions options, std::function<void(double)> apply);
 
     const Timers& clock_;
     Signal<void()> step_;

@@ -1,0 +1,48 @@
+#include "engine/display/Geometry.h"
+
+namespace engine {
+
+Transform Transform::place(Point position, double rotation, Point scale, Point pivot) {
+    Transform result{scale.x, 0, 0, scale.y};
+    if (rotation != 0) {
+        const double cosine = std::cos(toRadians(rotation));
+        const double sine = std::sin(toRadians(rotation));
+        result = {cosine * scale.x, sine * scale.x, -sine * scale.y, cosine * scale.y};
+    }
+    const Point shift = position - result.apply(pivot);
+    result.tx = shift.x;
+    result.ty = shift.y;
+    return result;
+}
+
+Bounds Transform::apply(const Bounds& bounds) const {
+    const auto reach = [](double factor, double low, double high) {
+        return factor < 0 ? Point{factor * high, factor * low} : Point{factor * low, factor * high};
+    };
+    const Point xRange = reach(a, bounds.xMin, bounds.xMax) + reach(c, bounds.yMin, bounds.yMax);
+    const Point yRange = reach(b, bounds.xMin, bounds.xMax) + reach(d, bounds.yMin, bounds.yMax);
+    return {xRange.x + tx, yRange.x + ty, xRange.y + tx, yRange.y + ty};
+}
+
+Transform Transform::operator*(const Transform& inner) const {
+    const Point shift = apply(Point{inner.tx, inner.ty});
+    return {a * inner.a + c * inner.b,
+            b * inner.a + d * inner.b,
+            a * inner.c + c * inner.d,
+            b * inner.c + d * inner.d,
+            shift.x,
+            shift.y};
+}
+
+Transform Transform::inverse() const {
+    if (!isInvertible())
+        return {0, 0, 0, 0};
+    const double determinant = a * d - b * c;
+    Transform result{d / determinant, -b / determinant, -c / determinant, a / determinant};
+    const Point shift = -result.apply(Point{tx, ty});
+    result.tx = shift.x;
+    result.ty = shift.y;
+    return result;
+}
+
+} // namespace engine
