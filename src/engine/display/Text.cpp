@@ -20,7 +20,7 @@ std::size_t firstLineLength(std::string_view paragraph, Fits fits) {
         return length;
     };
     const auto wordEnd = [&](std::size_t from) {
-        return std::min(paragraph.find(' ', from + 1), paragraph.size());
+        return std::min(paragraph.find(' ', paragraph.find_first_not_of(' ', from)), paragraph.size());
     };
     const auto characterEnd = [&](std::size_t from) {
         while (++from < paragraph.size() && continuesCharacter(paragraph[from])) {

@@ -1,0 +1,135 @@
+#include "engine/display/Shapes.h"
+#include "support/Rig.h"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::Pointwise;
+
+class TreeTest : public testing::Test, public support::Rig {
+protected:
+    Rect& addRect(Group& parent, Bounds place = {0, 0, 40, 20}) { return parent.add<Rect>(display(), place); }
+};
+
+void expectBounds(const Bounds& actual, const Bounds& expected) {
+    const auto numbers = [](const Bounds& b) { return std::array{b.xMin, b.yMin, b.xMax, b.yMax}; };
+    EXPECT_THAT(numbers(actual), Pointwise(DoubleNear(1e-9), numbers(expected)));
+}
+
+TEST_F(TreeTest, AReferencePointMovesNothingAndBecomesThePivot) {
+    auto& rect = addRect(stage(), {100, 100, 140, 120});
+    rect.xScale = 2;
+    rect.setReferencePoint(ReferencePoint::bottomRight);
+    EXPECT_EQ(rect.position(), (Point{160, 120}));
+    expectBounds(rect.contentBounds(), {80, 100, 160, 120});
+
+    rect.rotation = 90;
+    expectBounds(rect.contentBounds(), {160, 40, 180, 120});
+    EXPECT_EQ(rect.width(), 40);
+}
+
+TEST_F(TreeTest, AGroupsBoundsHoldHiddenChildrenButNotEmptyGroups) {
+    auto& group = stage().add<Group>(display());
+    addRect(group, {10, 10, 30, 20});
+    addRect(group, {50, 30, 70, 50}).isVisible = false;
+    group.add<Group>(display()).x = -500;
+    group.setReferencePoint(ReferencePoint::center);
+    group.setPosition({200, 100});
+    group.setScale(0.5);
+
+    expectBounds(group.contentBounds(), {185, 90, 215, 110});
+    EXPECT_EQ(group.localToContent({10, 10}), (Point{185, 90}));
+    EXPECT_EQ(group.contentToLocal({215, 110}), (Point{70, 50}));
+}
+
+TEST_F(TreeTest, ChildrenMoveBetweenPlacesAndGroupsButNeverIntoThemselves) {
+    auto& group = stage().add<Group>(display());
+    auto& a = addRect(group);
+    auto& b = addRect(group);
+    auto& c = addRect(stage());
+    group.insert(2, c);
+    a.toFront();
+    EXPECT_THAT(group.children(), ElementsAre(&c, &b, &a));
+    EXPECT_EQ(stage().numChildren(), 1);
+    EXPECT_THROW(group.add<Group>(display()).insert(group), Error);
+}
+
+TEST_F(TreeTest, RemovingAParentFromAChildsCallbackEndsEverythingOfTheChild) {
+    auto& group = stage().add<Group>(display());
+    auto& rect = addRect(group);
+    const Handle handle(rect);
+    Handle<Rect> latecomer;
+    int strayCalls = 0;
+    rect.addEventListener(kTouchEvent, rect, [&](auto&) {
+        group.removeSelf();
+        rect.removeSelf();
+        rect.x = 5;
+        latecomer = addRect(group);
+        stage().insert(rect);
+        return false;
+    });
+    const auto stray = [&](auto&&...) { return ++strayCalls < 0; };
+    rect.addEventListener(kTouchEvent, rect, stray);
+    group.addEventListener(kTouchEvent, *this, stray);
+    runtime().bus.addEventListener(kFrameEvent, rect, stray);
+    runtime().timers.start(rect, 0ms, stray);
+    display().tweens().to(*this, rect, {.x = 9, .time = 0ms, .onComplete = stray});
+
+    tap({5, 5});
+    EXPECT_EQ(strayCalls, 0);
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(latecomer);
+    EXPECT_EQ(stage().numChildren(), 0);
+}
+
+TEST_F(TreeTest, ATweenStartsFromWhereItsDelayFindsTheTargetAndEndsExactly) {
+    auto& rect = addRect(stage());
+    int completions = 0;
+    const Tween tween = display().tweens().to(*this, rect,
+                                              {.x = 100,
+                                               .delta = true,
+                                               .time = 500ms,
+                                               .delay = 100ms,
+                                               .transition = easing::inQuad,
+                                               .onComplete = [&] { ++completions; }});
+    step(3);
+    rect.x = 50;
+    step(18);
+    EXPECT_NEAR(rect.x, 75, 1e-9);
+    step(15);
+    EXPECT_EQ(rect.x, 150);
+    EXPECT_FALSE(tween.isRunning());
+    step();
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TreeTest, FromAndDissolveRunBackAndACancelledTweenStaysPut) {
+    auto& a = addRect(stage());
+    auto& b = addRect(stage());
+    Tween back = display().tweens().from(*this, a, {.width = 140, .time = 1s});
+    display().tweens().dissolve(*this, a, b, 1s);
+    EXPECT_EQ(a.width(), 140);
+    wait(250ms);
+    EXPECT_NEAR(b.alpha, 0.25, 1e-9);
+    back.cancel();
+    wait(1s);
+    EXPECT_NEAR(a.width(), 115, 1e-9);
+    EXPECT_EQ(a.alpha, 0);
+}
+
+TEST(ContentMetrics, TheContentAreaIsTurnedAndCentredOnEachScreen) {
+    const auto visible = [](int width, int height) {
+        return ContentMetrics({}, {.pixelWidth = width, .pixelHeight = height}).visibleArea;
+    };
+    EXPECT_EQ(visible(960, 640), (Bounds{0, 0, 480, 320}));
+    EXPECT_EQ(visible(1136, 640), (Bounds{-44, 0, 524, 320}));
+    EXPECT_EQ(visible(1024, 768), (Bounds{0, -20, 480, 340}));
+    EXPECT_EQ(visible(640, 1136), (Bounds{0, -44, 320, 524}));
+}
+
+} // namespace
+} // namespace engine
