@@ -37,6 +37,15 @@ void TouchRouter::releaseFocus(TouchId id) {
         finger->second.focus = nullptr;
 }
 
+void TouchRouter::releaseFocus(const DisplayObject& object) {
+    if (focus_.get() == &object)
+        releaseFocus();
+    for (const auto& [id, finger] : fingers_) {
+        if (finger.focus.get() == &object)
+            releaseFocus(id);
+    }
+}
+
 void TouchRouter::cancelTouches() {
     isCancelDue_ = isDelivering_;
     if (isDelivering_)

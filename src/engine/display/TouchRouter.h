@@ -32,6 +32,8 @@ public:
     void setFocus(DisplayObject& object, TouchId id);
     void releaseFocus();
     void releaseFocus(TouchId id);
+    /// Takes from one object whatever focus it holds.
+    void releaseFocus(const DisplayObject& object);
 
     /// Ends the touches in progress with "cancelled" and drops whatever those fingers still do. Called from
     /// a touch listener, it takes effect when that event has been delivered.

@@ -94,6 +94,15 @@ std::error_code Files::append(std::string_view name, Directory directory, std::s
     return writeAll(FileDescriptor(*path, O_WRONLY | O_CREAT | O_APPEND), content);
 }
 
+std::error_code Files::rename(std::string_view name, std::string_view newName, Directory directory) const {
+    const auto from = writablePathFor(name, directory);
+    const auto to = writablePathFor(newName, directory);
+    std::error_code error = std::make_error_code(std::errc::permission_denied);
+    if (from && to)
+        fs::rename(*from, *to, error);
+    return error;
+}
+
 std::optional<std::string> readFile(const fs::path& path) {
     std::error_code ignored;
     if (!fs::is_regular_file(path, ignored))

@@ -1,0 +1,49 @@
+#include "zqlibrary/ZQLibrary.h"
+
+#include "engine/Engine.h"
+#include "zqlibrary/ZQLibraryConfig.h"
+#include "zqlibrary/core/ZQBackKeyListeners.h"
+#include "zqlibrary/core/ZQDevices.h"
+#include "zqlibrary/core/ZQLogger.h"
+#include "zqlibrary/core/ZQNativeInfo.h"
+#include "zqlibrary/core/ZQNotification.h"
+#include "zqlibrary/core/ZQRequire.h"
+#include "zqlibrary/core/ZQScreenDimensions.h"
+#include "zqlibrary/core/ZQUtil.h"
+#include "zqlibrary/storage/ZQSettingsFile.h"
+#include "zqlibrary/storage/ZQVersion.h"
+
+namespace zq {
+
+// clang-format off
+ZQLibrary::ZQLibrary(engine::Engine& hostEngine, const engine::Services& hostServices,
+                     const ZQLibraryConfig& given)
+    : modules_(hostEngine.display),
+      engine(hostEngine),
+      services(hostServices),
+      runtime(engine.runtime),
+      display(engine.display),
+      config(modules_.make<ZQLibraryConfig>(given)),
+
+      loader(modules_.make<ZQRequire>(runtime, config.require)),
+      util(modules_.make<ZQUtil>(runtime, config.base.debug)),
+      screen(modules_.make<ZQScreenDimensions>(display)),
+      platform(modules_.make<ZQDevices>(runtime.device)),
+      notification(modules_.make<ZQNotification>()),
+
+      settings(modules_.make<ZQSettingsFile>(runtime, config.settingsFile)),
+      version(modules_.make<ZQVersion>(runtime, loader, settings, config.version)),
+      logger(modules_.make<ZQLogger>(runtime, config.base.debug)),
+
+      nativeInfo(modules_.make<ZQNativeInfo>(runtime, loader, platform)),
+
+      backKey(modules_.make<ZQBackKeyListeners>(runtime))
+// clang-format on
+{
+    engine.scenes.loader = [this](const std::string& path) {
+        const auto* const factory = loader.require<engine::SceneFactory>(path);
+        return factory ? *factory : nullptr;
+    };
+}
+
+} // namespace zq

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "zqlibrary/ModuleStack.h"
+#include "zqlibrary/core/Types.h"
+
+namespace engine {
+class Engine;
+struct Services;
+} // namespace engine
+
+namespace zq {
+
+class ZQBackKeyListeners;
+class ZQLogger;
+class ZQNativeInfo;
+class ZQNotification;
+class ZQRequire;
+class ZQSettingsFile;
+class ZQUtil;
+class ZQVersion;
+struct ZQDevices;
+struct ZQLibraryConfig;
+struct ZQScreenDimensions;
+
+/// The library's start-up: it makes one of each central module and wires them together. A program makes it
+/// after the engine and ends it before; game code takes it whole and includes the modules that it calls.
+///
+/// The members stand in start-up order, and each module may use those above it. To add one, declare its
+/// class above, its member here and its initialiser in the constructor, and its settings in ZQLibraryConfig.
+class ZQLibrary {
+    ModuleStack modules_; // ahead of the references that it backs
+
+public:
+    ZQLibrary(engine::Engine& engine, const engine::Services& services, const ZQLibraryConfig& config);
+
+    engine::Engine& engine;
+    const engine::Services& services;
+    Runtime& runtime;
+    Display& display;
+    const ZQLibraryConfig& config; ///< the library's own copy
+
+    // What the others stand on.
+    ZQRequire& loader;
+    ZQUtil& util;
+    const ZQScreenDimensions& screen;
+    const ZQDevices& platform;
+    ZQNotification& notification;
+
+    // Analytics, the loading screen, styles, timers and tweens.
+
+    // Stored data.
+    ZQSettingsFile& settings;
+    ZQVersion& version;
+    ZQLogger& logger;
+
+    // The rating prompt, credits, advertising, sound and the install registration.
+    ZQNativeInfo& nativeInfo;
+
+    // The shop.
+
+    // The debug overlay, the back key and promotions.
+    ZQBackKeyListeners& backKey;
+};
+
+} // namespace zq

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "zqlibrary/core/BaseConfig.h"
+#include "zqlibrary/core/ZQRequire.h"
+#include "zqlibrary/storage/ZQVersion.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+namespace zq {
+
+/// Everything that a program tells the library, one member a module, in start-up order. As it stands it
+/// starts a library that sends nothing anywhere. A member is optional where its module has a rule for a
+/// program that leaves it out.
+struct ZQLibraryConfig {
+    ZQBaseConfig base;
+    ZQStore store = ZQStore::google;
+    ZQRequireConfig require;
+    Json settingsFile = Json::object(); ///< each setting's default; null for none
+    std::optional<ZQVersionConfig> version = ZQVersionConfig();
+};
+
+} // namespace zq
