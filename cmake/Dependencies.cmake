@@ -11,6 +11,9 @@ pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
 pkg_check_modules(SndFile REQUIRED IMPORTED_TARGET sndfile)
 
+# SDL asks for -D_REENTRANT, which the C library ignores and which would void the precompiled headers.
+set_property(TARGET PkgConfig::SDL PROPERTY INTERFACE_COMPILE_OPTIONS "")
+
 if(FIZOGLUB_TESTS)
     find_package(benchmark REQUIRED)
     find_package(GTest REQUIRED)

@@ -12,6 +12,10 @@ namespace desktop {
 class Host;
 }
 
+namespace engine {
+struct Services;
+}
+
 namespace support {
 
 using namespace std::chrono_literals;
@@ -20,7 +24,12 @@ struct RigOptions {
     std::string device = "desktop";      ///< a name that `--device` takes
     std::filesystem::path dataDirectory; ///< empty: a fresh one, deleted with the rig
     std::uint64_t seed = 1;
+    std::optional<engine::Device> customDevice; ///< in place of the named one
+    engine::ContentSettings content;
 };
+
+/// The root of the source tree, for the sample site and for fixtures.
+std::filesystem::path sourceDirectory();
 
 /// One line of the trace: something that the program showed or sent out.
 struct Traced {
@@ -41,6 +50,7 @@ public:
 
     desktop::Host& host();
     engine::Engine& engine();
+    const engine::Services& services();
     engine::Runtime& runtime() { return engine().runtime; }
     engine::Display& display() { return engine().display; }
     engine::Group& stage() { return display().stage(); }
@@ -51,7 +61,8 @@ public:
     /// Waits in real time for the web requests in flight and steps to deliver their answers, until those ask
     /// for nothing more. It steps at least once.
     void settle();
-    /// Moves the calendar clock alone, as a night does between two runs.
+    /// Moves the calendar clock alone, as a night does between two runs. It starts at noon UTC on
+    /// 15 January 2024 and otherwise keeps pace with the steps.
     void skipWallTime(std::chrono::seconds time);
 
     /// Each of these sends its input and runs the step that delivers it. Positions are content coordinates.
@@ -68,8 +79,11 @@ public:
     engine::DisplayObject* find(std::string_view id, int nth = 1);
     /// Taps the middle of that object; throws when there is none.
     void press(std::string_view id, int nth = 1);
+    /// Presses the button with that label on the alert that is up; throws when there is none.
+    void answer(std::string_view label);
     /// What the shown texts say, in drawing order.
     std::vector<std::string> texts();
+    /// Whether a shown text contains this one.
     bool sees(std::string_view text);
 
     /// Everything printed and traced so far, across restarts. A test may clear them.

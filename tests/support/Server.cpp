@@ -1,6 +1,7 @@
 #include "support/Server.h"
 
 #include "engine/runtime/Files.h"
+#include "support/Rig.h"
 
 #include <fmt/format.h>
 #include <httplib.h>
@@ -113,9 +114,7 @@ std::vector<Received> Server::requests() const {
 }
 
 std::filesystem::path exampleSite() {
-    // The build links the resources in beside the programs, and the examples lie beside the resources.
-    const auto programs = std::filesystem::canonical("/proc/self/exe").parent_path();
-    return std::filesystem::canonical(programs / "resources").parent_path() / "examples/site";
+    return sourceDirectory() / "examples/site";
 }
 
 } // namespace support

@@ -1,0 +1,13 @@
+#include "desktop/DesktopServices.h"
+
+#include "desktop/Host.h"
+
+namespace desktop {
+
+DesktopServices::DesktopServices(engine::Engine& engine, const HostOptions& options)
+    : log(engine.runtime),
+      system(engine.runtime, options.isOffscreen),
+      alerts(engine.display),
+      activityIndicator(engine.display) {}
+
+} // namespace desktop

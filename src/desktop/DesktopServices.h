@@ -1,0 +1,33 @@
+#pragma once
+
+#include "desktop/dialogs/WindowActivityIndicator.h"
+#include "desktop/dialogs/WindowAlerts.h"
+#include "desktop/standins/DesktopSystem.h"
+#include "desktop/standins/ServiceLog.h"
+#include "engine/services/Services.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace desktop {
+
+struct HostOptions;
+
+/// The desktop's implementation of every service. Each may use those before it.
+struct DesktopServices {
+    DesktopServices(engine::Engine& engine, const HostOptions& options);
+
+    ServiceLog log;
+    DesktopSystem system;
+    WindowAlerts alerts;
+    WindowActivityIndicator activityIndicator;
+
+    engine::Services interfaces{
+        .system = system,
+        .alerts = alerts,
+        .activityIndicator = activityIndicator,
+    };
+};
+
+} // namespace desktop

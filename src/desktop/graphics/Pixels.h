@@ -1,0 +1,33 @@
+#pragma once
+
+#include "desktop/Sdl.h"
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+// Pictures in main memory. Every surface here is ARGB8888.
+namespace desktop {
+
+/// No picture is wider or higher than this; every OpenGL driver of the last decade takes it.
+inline constexpr int kMaxPictureSide = 8192;
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+};
+
+/// What the header of a PNG file says, without decoding the rest. Nothing for any other file.
+std::optional<PixelSize> peekPngSize(const std::filesystem::path& path);
+
+/// With straight alpha. Null unless the bytes are a whole picture of a size that can be drawn.
+SdlPtr<SDL_Surface> decodePicture(std::string_view bytes);
+SdlPtr<SDL_Surface> loadPicture(const std::filesystem::path& path);
+
+/// Premultiplied pixels can be scaled without the colour of transparent ones bleeding into the edges.
+void premultiply(SDL_Surface& surface);
+/// Turns each pixel's brightness into its alpha.
+void convertToMask(SDL_Surface& surface);
+int alphaAt(const SDL_Surface& surface, int x, int y);
+
+} // namespace desktop
