@@ -1,13 +1,14 @@
-# Parsing the standard library, fmt and JSON headers is most of what a small source file costs, so they
-# are precompiled once for all sources, and once more with GoogleTest for all tests.
+# Parsing the standard library is most of what a small source file costs, so it is precompiled once for all
+# sources, and once more with GoogleTest for all tests. The JSON header stays out: precompiled, it adds a
+# second to every file, also to the many that do not use it.
 set(common_headers
     <algorithm> <array> <chrono> <cmath> <deque> <filesystem> <functional> <map> <memory> <optional> <set>
-    <span> <string> <string_view> <unordered_map> <variant> <vector> <fmt/format.h> <nlohmann/json.hpp>)
+    <span> <string> <string_view> <unordered_map> <variant> <vector> <fmt/core.h>)
 
 function(fizoglub_precompile target)
     file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
     add_library(${target} OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
-    target_link_libraries(${target} PRIVATE fmt::fmt nlohmann_json::nlohmann_json)
+    target_link_libraries(${target} PRIVATE fmt::fmt)
     target_precompile_headers(${target} PRIVATE ${common_headers} ${ARGN})
 endfunction()
 

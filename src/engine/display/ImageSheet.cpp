@@ -3,7 +3,7 @@
 #include "engine/display/Picture.h"
 #include "engine/runtime/Error.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 namespace engine {
 

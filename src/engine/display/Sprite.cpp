@@ -2,7 +2,7 @@
 
 #include "engine/display/Display.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 namespace engine {
 namespace {

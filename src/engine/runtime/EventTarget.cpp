@@ -2,7 +2,7 @@
 
 #include "engine/runtime/Error.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 namespace engine {
 
