@@ -10,6 +10,11 @@
 #include "zqlibrary/core/ZQRequire.h"
 #include "zqlibrary/core/ZQScreenDimensions.h"
 #include "zqlibrary/core/ZQUtil.h"
+#include "zqlibrary/lifecycle/Lifecycle.h"
+#include "zqlibrary/lifecycle/ZQTimer.h"
+#include "zqlibrary/lifecycle/ZQTransition.h"
+#include "zqlibrary/lifecycle/ZQTransitionImproved.h"
+#include "zqlibrary/media/Images.h"
 #include "zqlibrary/storage/ZQSettingsFile.h"
 #include "zqlibrary/storage/ZQVersion.h"
 
@@ -30,6 +35,11 @@ ZQLibrary::ZQLibrary(engine::Engine& hostEngine, const engine::Services& hostSer
       screen(modules_.make<ZQScreenDimensions>(display)),
       platform(modules_.make<ZQDevices>(runtime.device)),
       notification(modules_.make<ZQNotification>()),
+      images(modules_.make<Images>(display, loader, config.backgroundSize)),
+      timer(modules_.make<ZQTimer>(runtime)),
+      transition(modules_.make<ZQTransition>(display.tweens())),
+      tweens(modules_.make<ZQTransitionImproved>(runtime, engine.physics)),
+      life(modules_.make<Lifecycle>(Lifecycle{timer, tweens, notification})),
 
       settings(modules_.make<ZQSettingsFile>(runtime, config.settingsFile)),
       version(modules_.make<ZQVersion>(runtime, loader, settings, config.version)),

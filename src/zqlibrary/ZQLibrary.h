@@ -10,14 +10,19 @@ struct Services;
 
 namespace zq {
 
+class Images;
 class ZQBackKeyListeners;
 class ZQLogger;
 class ZQNativeInfo;
 class ZQNotification;
 class ZQRequire;
 class ZQSettingsFile;
+class ZQTimer;
+class ZQTransition;
+class ZQTransitionImproved;
 class ZQUtil;
 class ZQVersion;
+struct Lifecycle;
 struct ZQDevices;
 struct ZQLibraryConfig;
 struct ZQScreenDimensions;
@@ -45,8 +50,13 @@ public:
     const ZQScreenDimensions& screen;
     const ZQDevices& platform;
     ZQNotification& notification;
+    Images& images;
+    ZQTimer& timer;
+    ZQTransition& transition;     ///< the engine's plain tweens
+    ZQTransitionImproved& tweens; ///< the library's own
+    const Lifecycle& life;        ///< what a game object or an entity is made with
 
-    // Analytics, the loading screen, styles, timers and tweens.
+    // Analytics, the loading screen and styles.
 
     // Stored data.
     ZQSettingsFile& settings;

@@ -17,6 +17,7 @@ struct ZQLibraryConfig {
     ZQBaseConfig base;
     ZQStore store = ZQStore::google;
     ZQRequireConfig require;
+    Size backgroundSize{512, 384};      ///< content units of an image file that covers the screen
     Json settingsFile = Json::object(); ///< each setting's default; null for none
     std::optional<ZQVersionConfig> version = ZQVersionConfig();
 };
