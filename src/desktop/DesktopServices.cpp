@@ -8,6 +8,11 @@ DesktopServices::DesktopServices(engine::Engine& engine, const HostOptions& opti
     : log(engine.runtime),
       system(engine.runtime, options.isOffscreen),
       alerts(engine.display),
-      activityIndicator(engine.display) {}
+      activityIndicator(engine.display),
+      analytics(engine.runtime),
+      notifications(engine.runtime),
+      ratingPopup(engine.runtime),
+      gameNetwork(engine.runtime, alerts),
+      socialNetwork(engine.runtime, alerts) {}
 
 } // namespace desktop

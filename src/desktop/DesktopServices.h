@@ -3,6 +3,9 @@
 #include "desktop/dialogs/WindowActivityIndicator.h"
 #include "desktop/dialogs/WindowAlerts.h"
 #include "desktop/standins/DesktopSystem.h"
+#include "desktop/standins/LocalGameNetwork.h"
+#include "desktop/standins/LocalSocialNetwork.h"
+#include "desktop/standins/RecordingServices.h"
 #include "desktop/standins/ServiceLog.h"
 #include "engine/services/Services.h"
 
@@ -22,11 +25,21 @@ struct DesktopServices {
     DesktopSystem system;
     WindowAlerts alerts;
     WindowActivityIndicator activityIndicator;
+    RecordingAnalytics analytics;
+    RecordingNotifications notifications;
+    RecordingRatingPopup ratingPopup;
+    LocalGameNetwork gameNetwork;
+    LocalSocialNetwork socialNetwork;
 
     engine::Services interfaces{
         .system = system,
         .alerts = alerts,
         .activityIndicator = activityIndicator,
+        .analytics = analytics,
+        .notifications = notifications,
+        .ratingPopup = ratingPopup,
+        .gameNetwork = gameNetwork,
+        .socialNetwork = socialNetwork,
     };
 };
 

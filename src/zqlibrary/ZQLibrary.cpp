@@ -1,6 +1,7 @@
 #include "zqlibrary/ZQLibrary.h"
 
 #include "engine/Engine.h"
+#include "engine/services/Services.h"
 #include "zqlibrary/ZQLibraryConfig.h"
 #include "zqlibrary/core/ZQBackKeyListeners.h"
 #include "zqlibrary/core/ZQDevices.h"
@@ -41,11 +42,17 @@ ZQLibrary::ZQLibrary(engine::Engine& hostEngine, const engine::Services& hostSer
       tweens(modules_.make<ZQTransitionImproved>(runtime, engine.physics)),
       life(modules_.make<Lifecycle>(Lifecycle{timer, tweens, notification})),
 
+      analytics(startAnalytics(services.analytics, config.analytics, config.store)),
+
       settings(modules_.make<ZQSettingsFile>(runtime, config.settingsFile)),
       version(modules_.make<ZQVersion>(runtime, loader, settings, config.version)),
       logger(modules_.make<ZQLogger>(runtime, config.base.debug)),
 
+      rating(modules_.make<ZQRating>(runtime, services, settings, config.base, config.store, config.rating)),
       nativeInfo(modules_.make<ZQNativeInfo>(runtime, loader, platform)),
+      registration(modules_.make<ZQRegister>(
+          runtime, engine.network, services.socialNetwork, settings, nativeInfo,
+          ZQRegister::Options{config.registration, config.store, config.fb.appId})),
 
       backKey(modules_.make<ZQBackKeyListeners>(runtime))
 // clang-format on

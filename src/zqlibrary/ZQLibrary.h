@@ -4,6 +4,7 @@
 #include "zqlibrary/core/Types.h"
 
 namespace engine {
+class Analytics;
 class Engine;
 struct Services;
 } // namespace engine
@@ -15,6 +16,8 @@ class ZQBackKeyListeners;
 class ZQLogger;
 class ZQNativeInfo;
 class ZQNotification;
+class ZQRating;
+class ZQRegister;
 class ZQRequire;
 class ZQSettingsFile;
 class ZQTimer;
@@ -57,6 +60,7 @@ public:
     const Lifecycle& life;        ///< what a game object or an entity is made with
 
     // Analytics, the loading screen and styles.
+    engine::Analytics& analytics;
 
     // Stored data.
     ZQSettingsFile& settings;
@@ -64,7 +68,9 @@ public:
     ZQLogger& logger;
 
     // The rating prompt, credits, advertising, sound and the install registration.
+    ZQRating& rating;
     ZQNativeInfo& nativeInfo;
+    ZQRegister& registration;
 
     // The shop.
 

@@ -2,6 +2,10 @@
 
 #include "zqlibrary/core/BaseConfig.h"
 #include "zqlibrary/core/ZQRequire.h"
+#include "zqlibrary/outreach/ZQAnalytics.h"
+#include "zqlibrary/outreach/ZQFBConfig.h"
+#include "zqlibrary/outreach/ZQRating.h"
+#include "zqlibrary/outreach/ZQRegister.h"
 #include "zqlibrary/storage/ZQVersion.h"
 
 #include <nlohmann/json.hpp>
@@ -17,9 +21,13 @@ struct ZQLibraryConfig {
     ZQBaseConfig base;
     ZQStore store = ZQStore::google;
     ZQRequireConfig require;
-    Size backgroundSize{512, 384};      ///< content units of an image file that covers the screen
+    Size backgroundSize{512, 384}; ///< content units of an image file that covers the screen
+    ZQAnalyticsConfig analytics;
     Json settingsFile = Json::object(); ///< each setting's default; null for none
     std::optional<ZQVersionConfig> version = ZQVersionConfig();
+    std::optional<ZQRatingConfig> rating = ZQRatingConfig();
+    std::optional<ZQRegisterConfig> registration = ZQRegisterConfig();
+    ZQFBConfig fb;
 };
 
 } // namespace zq

@@ -94,13 +94,17 @@ std::error_code Files::append(std::string_view name, Directory directory, std::s
     return writeAll(FileDescriptor(*path, O_WRONLY | O_CREAT | O_APPEND), content);
 }
 
-std::error_code Files::rename(std::string_view name, std::string_view newName, Directory directory) const {
-    const auto from = writablePathFor(name, directory);
-    const auto to = writablePathFor(newName, directory);
-    std::error_code error = std::make_error_code(std::errc::permission_denied);
-    if (from && to)
-        fs::rename(*from, *to, error);
-    return error;
+std::optional<std::string> Files::moveAside(std::string_view name, Directory directory) const {
+    const auto path = writablePathFor(name, directory);
+    if (!path)
+        return std::nullopt;
+
+    std::error_code error;
+    std::string suffix = ".corrupt";
+    for (int number = 2; fs::exists(path->string() + suffix, error); ++number)
+        suffix = ".corrupt." + std::to_string(number);
+    fs::rename(*path, path->string() + suffix, error);
+    return error ? std::nullopt : std::optional(std::string(name) + suffix);
 }
 
 std::optional<std::string> readFile(const fs::path& path) {

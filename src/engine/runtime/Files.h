@@ -36,9 +36,9 @@ public:
     /// Adds to the end of a file, making it if need be. For logs: it is neither atomic nor durable.
     [[nodiscard]] std::error_code append(std::string_view name, Directory directory,
                                          std::string_view content) const;
-    /// Gives a file another name in its directory, in place of any file of that name.
-    [[nodiscard]] std::error_code rename(std::string_view name, std::string_view newName,
-                                         Directory directory) const;
+    /// Keeps a damaged file from being overwritten: it gets its name plus ".corrupt", with a number where an
+    /// earlier one has that. Gives the new name, or nothing when the file could not be moved.
+    std::optional<std::string> moveAside(std::string_view name, Directory directory) const;
 
 private:
     std::optional<std::filesystem::path> writablePathFor(std::string_view name, Directory directory) const;

@@ -18,4 +18,18 @@ struct ZQBaseConfig {
 /// The one store that a build serves.
 enum class ZQStore { apple, google, amazon };
 
+/// A setting that differs from store to store.
+template <class T>
+struct PerStore {
+    T iOS;
+    T android; ///< for Google's store
+    T amazon;
+
+    const T& forStore(ZQStore store) const {
+        if (store == ZQStore::apple)
+            return iOS;
+        return store == ZQStore::google ? android : amazon;
+    }
+};
+
 } // namespace zq

@@ -56,6 +56,12 @@ Json* ZQSettingsFile::readArray(std::string_view key) {
     return readTable(key, TableShape::array);
 }
 
+Json& ZQSettingsFile::objectAt(std::string_view key) {
+    if (!readObject(key))
+        write(key, Json::object());
+    return *read(key);
+}
+
 Json* ZQSettingsFile::readTable(std::string_view key, TableShape shape) {
     Json* const stored = read(key);
     if (!stored || fitToShape(*stored, shape))

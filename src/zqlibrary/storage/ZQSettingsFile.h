@@ -37,6 +37,8 @@ public:
     Json* read(std::string_view key);
     Json* readObject(std::string_view key);
     Json* readArray(std::string_view key);
+    /// The stored object itself. A missing one is first stored empty, and saved.
+    Json& objectAt(std::string_view key);
     Json& get() { return *table_; }
 
     /// Stores the value, or removes the key for null, and saves. False means that the save failed; the value

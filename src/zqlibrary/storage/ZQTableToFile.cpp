@@ -64,14 +64,9 @@ bool ZQTableToFile::writeText(std::string_view text, const FileName& file) const
 }
 
 void ZQTableToFile::moveAside(const FileName& file) const {
-    std::string aside = file.fileName + ".corrupt";
-    for (int number = 2; runtime_.files.exists(aside, file.directory); ++number)
-        aside = fmt::format("{}.corrupt.{}", file.fileName, number);
-
-    const std::error_code error = runtime_.files.rename(file.fileName, aside, file.directory);
-    warn(runtime_, kModule, "read",
-         error ? fmt::format("File {} is damaged and could not be moved: {}.", file.fileName, error.message())
-               : fmt::format("File {} is damaged and was moved to {}.", file.fileName, aside));
+    const auto aside = runtime_.files.moveAside(file.fileName, file.directory);
+    const std::string outcome = aside ? "was moved to " + *aside : "could not be moved aside";
+    warn(runtime_, kModule, "read", fmt::format("File {} is damaged and {}.", file.fileName, outcome));
 }
 
 void saveOnSuspendAndExit(Runtime& runtime, const Owner& owner, std::function<void()> save) {

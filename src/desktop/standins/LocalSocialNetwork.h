@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/runtime/Json.h"
+#include "engine/services/SocialNetwork.h"
+
+namespace engine {
+class Alerts;
+class Runtime;
+} // namespace engine
+
+namespace desktop {
+
+/// A social network that never leaves this computer: one player with five made-up friends. What would be
+/// published is traced as "post", named by its path; the install report is traced as "install".
+class LocalSocialNetwork : public engine::SocialNetwork, private engine::Owner {
+public:
+    LocalSocialNetwork(engine::Runtime& runtime, engine::Alerts& alerts)
+        : runtime_(runtime), alerts_(alerts) {}
+
+    void login(const std::string& appId, const std::vector<std::string>& permissions,
+               Listener listener) override;
+    void logout() override;
+    void request(const engine::GraphRequest& request) override;
+    void showDialog(const std::string& action, const engine::SocialParameters& params) override;
+    std::string graphAddress() const override { return "https://graph.invalid/"; }
+    void reportInstall(const std::string& appId) override;
+
+private:
+    void answer(engine::SocialEvent event);
+    engine::SocialEvent read(const std::string& path) const;
+    engine::SocialEvent publish(const engine::GraphRequest& request);
+    engine::Json friendsPage(const std::string& path) const;
+
+    engine::Runtime& runtime_;
+    engine::Alerts& alerts_;
+    Listener listener_;
+    bool isLoggedIn_ = false;
+    int postCount_ = 0;
+};
+
+} // namespace desktop
