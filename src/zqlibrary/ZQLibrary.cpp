@@ -18,6 +18,9 @@
 #include "zqlibrary/media/Images.h"
 #include "zqlibrary/storage/ZQSettingsFile.h"
 #include "zqlibrary/storage/ZQVersion.h"
+#include "zqlibrary/ui/ZQLoadingScreen.h"
+#include "zqlibrary/ui/ZQUI.h"
+#include "zqlibrary/ui/style/ZQStyle.h"
 
 namespace zq {
 
@@ -43,6 +46,9 @@ ZQLibrary::ZQLibrary(engine::Engine& hostEngine, const engine::Services& hostSer
       life(modules_.make<Lifecycle>(Lifecycle{timer, tweens, notification})),
 
       analytics(startAnalytics(services.analytics, config.analytics, config.store)),
+      loadingScreen(modules_.make<ZQLoadingScreen>(display, engine.scenes, platform, transition)),
+      ui(modules_.make<ZQUI>(images, platform, config.bitmapFonts)),
+      style(modules_.make<ZQStyle>(loader, images, life, transition)),
 
       settings(modules_.make<ZQSettingsFile>(runtime, config.settingsFile)),
       version(modules_.make<ZQVersion>(runtime, loader, settings, config.version)),

@@ -13,6 +13,7 @@ namespace zq {
 
 class Images;
 class ZQBackKeyListeners;
+class ZQLoadingScreen;
 class ZQLogger;
 class ZQNativeInfo;
 class ZQNotification;
@@ -20,9 +21,11 @@ class ZQRating;
 class ZQRegister;
 class ZQRequire;
 class ZQSettingsFile;
+class ZQStyle;
 class ZQTimer;
 class ZQTransition;
 class ZQTransitionImproved;
+class ZQUI;
 class ZQUtil;
 class ZQVersion;
 struct Lifecycle;
@@ -61,6 +64,9 @@ public:
 
     // Analytics, the loading screen and styles.
     engine::Analytics& analytics;
+    ZQLoadingScreen& loadingScreen;
+    ZQUI& ui;
+    ZQStyle& style;
 
     // Stored data.
     ZQSettingsFile& settings;

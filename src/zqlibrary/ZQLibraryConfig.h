@@ -7,6 +7,7 @@
 #include "zqlibrary/outreach/ZQRating.h"
 #include "zqlibrary/outreach/ZQRegister.h"
 #include "zqlibrary/storage/ZQVersion.h"
+#include "zqlibrary/ui/ZQUIConfig.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +24,7 @@ struct ZQLibraryConfig {
     ZQRequireConfig require;
     Size backgroundSize{512, 384}; ///< content units of an image file that covers the screen
     ZQAnalyticsConfig analytics;
+    BitmapFontsConfig bitmapFonts;
     Json settingsFile = Json::object(); ///< each setting's default; null for none
     std::optional<ZQVersionConfig> version = ZQVersionConfig();
     std::optional<ZQRatingConfig> rating = ZQRatingConfig();

@@ -37,7 +37,9 @@ void glide(double& position, double& velocity, double farEnd, double friction) {
 } // namespace
 
 ScrollView::ScrollView(Display& display, const ScrollViewOptions& options)
-    : Group(display), options_(options), background_(insert(backgroundFor(display, options))),
+    : Group(display),
+      options_(options),
+      background_(insert(backgroundFor(display, options))),
       content_(add<Group>(display)) {
     setPosition({options.left, options.top});
     if (!options.maskFile.empty()) {

@@ -68,7 +68,7 @@ public:
     Point reference() const { return reference_; }
     void setReference(Point reference);
     /// Takes that point of the bounds as they are now; it does not follow later changes of size.
-    void setReferencePoint(ReferencePoint point);
+    virtual void setReferencePoint(ReferencePoint point);
 
     /// What the object covers in its own coordinates, hidden children included. An empty group has nothing.
     virtual std::optional<Bounds> localBounds() const = 0;

@@ -22,6 +22,9 @@ struct Side {
         : body(reinterpret_cast<Body*>(touching.GetBody()->GetUserData().pointer)),
           fixture(static_cast<int>(touching.GetUserData().pointer)) {}
 
+    bool operator==(const Side&) const = default;
+    bool isInPlay() const { return body && body->isActive(); }
+
     Handle<Body> body;
     int fixture;
 };
@@ -30,13 +33,12 @@ struct Contact {
     CollisionPhase phase;
     Side first;
     Side second;
+
+    bool operator==(const Contact&) const = default;
 };
 
 void report(CollisionPhase phase, const Side& target, const Side& other) {
-    // An earlier listener may have removed either of them, or put it out of play.
     if (!target.body || !other.body)
-        return;
-    if (phase == CollisionPhase::began && !(target.body->isActive() && other.body->isActive()))
         return;
     DisplayObject& object = target.body->object();
     object.dispatchEvent(kCollisionEvent,
@@ -158,6 +160,13 @@ void Physics::dropEndedBodies() {
 
 void Physics::reportContacts() {
     for (const Contact& contact : std::exchange(world_->contacts, {})) {
+        // An earlier listener may have put a body out of play. Its contact is then never told of, nor its
+        // end.
+        if (contact.phase == CollisionPhase::began &&
+            !(contact.first.isInPlay() && contact.second.isInPlay())) {
+            std::erase(world_->contacts, Contact{CollisionPhase::ended, contact.first, contact.second});
+            continue;
+        }
         report(contact.phase, contact.first, contact.second);
         report(contact.phase, contact.second, contact.first);
     }

@@ -3,6 +3,7 @@
 #include "engine/runtime/JsonData.h"
 
 #include <fmt/format.h>
+#include <fmt/printf.h>
 #include <nlohmann/json.hpp>
 
 namespace zq {
@@ -17,6 +18,19 @@ std::vector<std::string> stringSplit(std::string_view text, std::string_view sep
         start = end + separator.size();
     }
     return pieces;
+}
+
+std::string formatNumber(const std::string& format, double number) {
+    std::size_t percent = format.find('%');
+    while (percent != std::string::npos && format.compare(percent, 2, "%%") == 0)
+        percent = format.find('%', percent + 2);
+    const std::size_t conversion = format.find_first_of("diouxXeEfgGs", percent);
+
+    if (conversion == std::string::npos || format[conversion] == 's')
+        return fmt::sprintf(format, toString(number));
+    if (std::string_view("eEfgG").find(format[conversion]) != std::string_view::npos)
+        return fmt::sprintf(format, number);
+    return fmt::sprintf(format, std::llround(std::trunc(number)));
 }
 
 std::string lowerCase(std::string text) {

@@ -15,6 +15,9 @@ std::vector<std::string> stringSplit(std::string_view text, std::string_view sep
 /// Lowers the ASCII letters, whatever the locale.
 std::string lowerCase(std::string text);
 
+/// Puts a number into a printf-style format with one conversion. "%d" and its kin cut a fraction off.
+std::string formatNumber(const std::string& format, double number);
+
 /// A value's plain text form: a text as it stands, a number to 14 significant digits, null as "nil".
 std::string toString(const Json& value);
 

@@ -22,11 +22,13 @@ protected:
         button.setPosition(kOnButton);
         button.handlers.onEvent = [this](const ButtonEvent& event) { phases.push_back(event.phase); };
         button.handlers.onRelease = [this](const ButtonEvent&) { ++releases; };
-        rig.runtime().bus.addEventListener(kTouchEvent, rig, [this](const TouchEvent&) { return ++eventsBeneath; });
+        rig.runtime().bus.addEventListener(kTouchEvent, rig,
+                                           [this](const TouchEvent&) { return ++eventsBeneath; });
     }
 
     support::Rig rig;
-    Button& button = rig.stage().add<Button>(rig.display(), ButtonOptions{.defaultColor = kRed, .overColor = kBlue});
+    Button& button =
+        rig.stage().add<Button>(rig.display(), ButtonOptions{.defaultColor = kRed, .overColor = kBlue});
     std::vector<ButtonPhase> phases;
     int releases = 0;
     int eventsBeneath = 0;
@@ -41,7 +43,8 @@ TEST_F(ButtonTest, ItsLookFollowsTheFingerAndItKeepsTheTouch) {
     EXPECT_TRUE(button.isPressed());
     rig.up();
     EXPECT_FALSE(button.isPressed());
-    EXPECT_THAT(phases, ElementsAre(ButtonPhase::press, ButtonPhase::drag, ButtonPhase::drag, ButtonPhase::release));
+    EXPECT_THAT(phases,
+                ElementsAre(ButtonPhase::press, ButtonPhase::drag, ButtonPhase::drag, ButtonPhase::release));
     EXPECT_EQ(releases, 1);
     EXPECT_EQ(eventsBeneath, 0);
 }
@@ -77,7 +80,8 @@ TEST_F(ButtonTest, AHandlerMayRemoveIt) {
 TEST(ScrollViewTest, FollowsADragGlidesOnAndSpringsBackToItsEnds) {
     support::Rig rig;
     auto& view = rig.stage().add<ScrollView>(
-        rig.display(), ScrollViewOptions{.left = 50, .top = 50, .width = 200, .height = 200, .hideBackground = true});
+        rig.display(),
+        ScrollViewOptions{.left = 50, .top = 50, .width = 200, .height = 200, .hideBackground = true});
     view.content().add<Rect>(rig.display(), Bounds{0, 0, 100, 500});
 
     rig.down({200, 200});

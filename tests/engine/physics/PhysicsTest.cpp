@@ -18,7 +18,8 @@ protected:
         object.id = id;
         object.addEventListener(kCollisionEvent, rig, [this](const CollisionEvent& event) {
             if (event.target.id == "ball")
-                heard.push_back((event.phase == CollisionPhase::began ? "began " : "ended ") + event.other.id);
+                heard.push_back((event.phase == CollisionPhase::began ? "began " : "ended ") +
+                                event.other.id);
         });
         return physics.addBody(object, options);
     }
@@ -28,7 +29,8 @@ protected:
     }
 
     Body& addSensor(const std::string& id, Point position, CollisionFilter filter = {}) {
-        return add(id, position, {.type = BodyType::static_, .fixtures = {{.isSensor = true, .filter = filter}}});
+        return add(id, position,
+                   {.type = BodyType::static_, .fixtures = {{.isSensor = true, .filter = filter}}});
     }
 
     support::Rig rig;

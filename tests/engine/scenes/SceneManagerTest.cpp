@@ -123,8 +123,8 @@ TEST_F(SceneManagerTest, ScenesAreKeptHiddenUntilPurged) {
     EXPECT_FALSE(home->isShown());
     scenes.gotoScene("home");
     EXPECT_TRUE(home->isShown());
-    EXPECT_THAT(takeEvents(), ElementsAre("home exit", "play willEnter", "home didExit", "play enter", "play exit",
-                                          "home willEnter", "play didExit", "home enter"));
+    EXPECT_THAT(takeEvents(), ElementsAre("home exit", "play willEnter", "home didExit", "play enter",
+                                          "play exit", "home willEnter", "play didExit", "home enter"));
 
     scenes.purgeScene("home");
     scenes.purgeScene("play");
@@ -158,7 +158,8 @@ TEST_F(SceneManagerTest, AnOverlayReplacesTheOneThatIsStillComing) {
 TEST_F(SceneManagerTest, AModalOverlayKeepsTouchesFromWhatIsBehindUntilItHasFadedOut) {
     scenes.showOverlay("menu", {.isModal = true});
     bool isOverlayTouched = false;
-    scenes.overlay()->addEventListener(kTouchEvent, rig, [&](const TouchEvent&) { return isOverlayTouched = true; });
+    scenes.overlay()->addEventListener(kTouchEvent, rig,
+                                       [&](const TouchEvent&) { return isOverlayTouched = true; });
     rig.tap(kInsideScenes);
     EXPECT_TRUE(isOverlayTouched);
     EXPECT_FALSE(touchReachesTheBus());
@@ -176,9 +177,10 @@ TEST_F(SceneManagerTest, AModalOverlayKeepsTouchesFromWhatIsBehindUntilItHasFade
 TEST_F(SceneManagerTest, ARequestFromInsideAnEventWaitsItsTurn) {
     reactions["menu create"] = [this] { scenes.gotoScene("play"); };
     scenes.showOverlay("menu", kCrossFade);
-    EXPECT_THAT(takeEvents(), ElementsAre("home began menu", "menu create", "menu willEnter", "menu enter",
-                                          "menu exit", "menu didExit", "menu destroy", "home ended menu",
-                                          "home exit", "play create", "play willEnter", "home didExit", "play enter"));
+    EXPECT_THAT(takeEvents(),
+                ElementsAre("home began menu", "menu create", "menu willEnter", "menu enter", "menu exit",
+                            "menu didExit", "menu destroy", "home ended menu", "home exit", "play create",
+                            "play willEnter", "home didExit", "play enter"));
 }
 
 TEST_F(SceneManagerTest, TouchesComeBackWhateverGoesWrong) {

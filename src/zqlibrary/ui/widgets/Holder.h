@@ -1,0 +1,29 @@
+#pragma once
+
+#include "zqlibrary/ui/widgets/ZQText.h"
+
+namespace zq {
+
+/// A text on a picture, such as a score in its frame or a screen's header. The text keeps its anchor.
+class Holder : public Group {
+public:
+    Holder(Display& display, std::unique_ptr<DisplayObject> background, std::unique_ptr<ZQText> label)
+        : Group(display), background_(insert(std::move(background))), label_(insert(std::move(label))) {}
+
+    DisplayObject& background() const { return background_; }
+    ZQText& label() const { return label_; }
+    void setValue(std::string text) { label_.setText(std::move(text)); }
+
+private:
+    DisplayObject& background_;
+    ZQText& label_;
+};
+
+class Header : public Holder {
+public:
+    using Holder::Holder;
+
+    void setText(std::string text) { setValue(std::move(text)); }
+};
+
+} // namespace zq

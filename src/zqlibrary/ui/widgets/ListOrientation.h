@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zq {
+
+enum class ListOrientation { horizontal, vertical };
+
+} // namespace zq

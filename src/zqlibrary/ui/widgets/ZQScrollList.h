@@ -1,0 +1,158 @@
+#pragma once
+
+#include "engine/display/Group.h"
+#include "engine/display/Touch.h"
+#include "engine/display/Tweens.h"
+#include "zqlibrary/core/Types.h"
+#include "zqlibrary/ui/widgets/ListOrientation.h"
+
+#include <functional>
+
+namespace zq {
+
+class ZQTransition;
+
+enum class FocusPhase { got, lost };
+struct FocusEvent {
+    FocusPhase phase;
+    DisplayObject& target;
+};
+/// Sent to an item of a scroll list.
+inline constexpr engine::Event<void(const FocusEvent&)> kFocusEvent{"focus"};
+
+/// Makes one item, with its reference point at its centre. Without sections the section is 1.
+using ItemCallback = std::function<std::unique_ptr<DisplayObject>(int index, int section)>;
+
+/// A list has sections when it has both callbacks.
+struct ListSections {
+    std::function<std::unique_ptr<DisplayObject>(int section)> sectionHeaderCallback;
+    std::function<int(int section)> sectionSizeCallback;
+    double headerPreviousOffSet = 0; ///< moves each header alone
+    double headerNextOffSet = 0;     ///< between a header and its first item
+};
+
+struct ScrollListOptions {
+    ListOrientation orientation = ListOrientation::vertical;
+    int numItems = 0; ///< with sections, the number of sections
+    ItemCallback itemCallback;
+    double centerX = 0; ///< the focus point, in the list's own coordinates
+    double centerY = 0;
+    bool disableFocus = false;
+    std::optional<int> initialFocus;
+    std::string scrollMaskFile; ///< centred on the focus point
+    double xOffset = 0;         ///< the margin before and after every item, along the axis
+    double yOffset = 0;
+    ListSections sections;
+
+    // With `disableFocus`: the content coordinates that the list's edges cannot be pulled inside of.
+    std::optional<double> leftBorder, rightBorder, topBorder, bottomBorder;
+};
+
+/// A row of items that the player drags along one axis.
+///
+/// One item at a time is focused and sits on the focus point: a released drag snaps the nearest item onto it,
+/// and a flick the next one. With `disableFocus` the list instead follows the finger between its borders and
+/// glides on. A touch that does not become a drag reaches the items.
+///
+/// A position counts all items from 1; an index counts those of one section from 1.
+class ZQScrollList : public Group {
+public:
+    /// Animates an item, and calls the completion, which is never empty, when it has finished.
+    using Animation = std::function<void(DisplayObject& item, std::function<void()> completion)>;
+
+    ZQScrollList(Display& display, ZQTransition& transition, ScrollListOptions options);
+
+    struct Place {
+        int index = 1;
+        int section = 1;
+
+        bool operator==(const Place&) const = default;
+    };
+
+    std::vector<DisplayObject*> getItems() const;
+    /// Nothing for an object that is not an item.
+    std::optional<Place> placeOf(const DisplayObject& item) const;
+    /// The item, or else the header, at a point in content coordinates; null when there is neither.
+    DisplayObject* getItemUnderEvent(Point point) const;
+    /// The group that moves.
+    Group& listGroup() const { return list_; }
+
+    DisplayObject* getFocusedItem() const { return focusedItem_.get(); }
+    void focusOnItem(int position, bool animated = false);
+    void focusOnItem(DisplayObject& item, bool animated = false);
+    /// The position of the item nearest to the focus point, the later of two; 0 in an empty list.
+    int getClosestItem() const;
+    int lockOnClosestItem();
+    void lockOnNextItem(int position, bool forward);
+
+    /// Starts a glide, in units a step, that ends flush with a border. The borders serve for both axes.
+    void startMovementWithSpeed(Point speed, std::optional<double> lower, std::optional<double> upper);
+    void stopMovementWithSpeed() { glide_.disconnect(); }
+    bool isGliding() const { return glide_.isConnected(); }
+    /// One step of a glide. A list that fits between the borders stays where it is.
+    void moveGroup(Point step, std::optional<double> lower, std::optional<double> upper);
+
+    /// The later items and headers make room. Indices are final at once, also while they slide.
+    void addItemToList(Place place, std::unique_ptr<DisplayObject> item, bool animated = false,
+                       const Animation& appear = {});
+    /// The gap closes when the animation has finished. A place without an item is ignored.
+    void removeItemFromList(Place place, bool animated = false, const Animation& disappear = {});
+
+private:
+    /// An item or a header, and where it belongs, which is where it is once its slide is over.
+    struct Entry {
+        Handle<DisplayObject> object;
+        engine::Liveness life; ///< tells the entry from the others even when its object is gone
+        Place place;
+        Bounds extent; ///< around its position
+        Point position;
+        engine::Tween slide;
+        bool isLeaving = false;
+    };
+
+    struct Drag {
+        Point start;
+        Point last;
+        Millis beganAt;
+        bool isMoving = false;
+    };
+
+    Point axis() const;
+    double along(Point point) const;
+    double lengthOf(const Entry& entry) const;
+    double margin() const { return along({options_.xOffset, options_.yOffset}); }
+    int numItems() const { return static_cast<int>(items_.size()); }
+    static Entry entryFor(DisplayObject& object, Place place);
+
+    void layOut();
+    double layOutSection(int section, int size, double start);
+    void fitTouchArea();
+    void loseFocus();
+
+    bool onTouch(const TouchEvent& event);
+    void dragTo(Point point);
+    bool leavesABorder(Point step) const;
+    void snapAfter(const Drag& drag, const TouchEvent& event);
+    void glideAfter(const Drag& drag, const TouchEvent& event);
+
+    Point positionForNew(const Entry& added, std::size_t slot) const;
+    void finishRemoving(const engine::Liveness& life, bool animated);
+    void shiftFrom(std::size_t slot, int section, Point shift, bool animated,
+                   const std::function<void()>& onSlid);
+    void scaleTo(DisplayObject& item, double scale, std::function<void()> completion);
+
+    ZQTransition& transition_;
+    ScrollListOptions options_;
+    Group& list_;
+    Group& headersGroup_;
+    DisplayObject& touchArea_;
+    std::vector<Entry> items_;
+    std::vector<Entry> headers_;
+    Handle<DisplayObject> focusedItem_;
+    Handle<DisplayObject> lastFocus_;
+    std::optional<Drag> drag_;
+    engine::Tween snap_;
+    engine::Connection glide_;
+};
+
+} // namespace zq
