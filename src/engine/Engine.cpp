@@ -75,6 +75,7 @@ void Engine::deliver(const AccelerometerEvent& reading) {
 }
 
 void Engine::deliver(Orientation orientation) {
+    orientation_ = orientation;
     runtime.bus.dispatchEvent(kOrientationEvent, orientation);
 }
 

@@ -41,6 +41,9 @@ public:
     void exit();
     bool isSuspended() const { return isSuspended_; }
 
+    /// How the device is held now.
+    Orientation orientation() const { return orientation_; }
+
     Runtime runtime;
     Network network{runtime};
     Audio audio;
@@ -58,6 +61,7 @@ private:
     std::vector<Input> input_;
     std::int64_t steps_ = 0;
     bool isSuspended_ = false;
+    Orientation orientation_ = runtime.device.orientation;
 };
 
 } // namespace engine
