@@ -3,7 +3,7 @@
 #include "engine/runtime/Files.h"
 #include "support/Rig.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <httplib.h>
 
 #include <future>

@@ -3,7 +3,7 @@
 #include "engine/audio/Voice.h"
 #include "engine/runtime/Runtime.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 #include "engine/net/Url.h"
 #include "engine/runtime/Runtime.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>

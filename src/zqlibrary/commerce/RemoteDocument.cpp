@@ -3,7 +3,7 @@
 #include "engine/net/Network.h"
 #include "zqlibrary/core/Diagnostics.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 namespace zq {

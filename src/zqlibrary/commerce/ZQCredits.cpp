@@ -4,7 +4,7 @@
 #include "zqlibrary/core/Diagnostics.h"
 #include "zqlibrary/storage/ZQTableToFile.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "zqlibrary/commerce/ZQShop.h"
 #include "zqlibrary/storage/ZQTableToFile.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 namespace zq {

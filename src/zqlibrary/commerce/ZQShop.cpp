@@ -9,7 +9,7 @@
 #include "zqlibrary/commerce/ZQShopTransaction.h"
 #include "zqlibrary/core/Diagnostics.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 namespace zq {

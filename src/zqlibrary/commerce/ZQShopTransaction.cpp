@@ -1,5 +1,6 @@
 #include "zqlibrary/commerce/ZQShopTransaction.h"
 
+#include "engine/runtime/Runtime.h"
 #include "engine/services/Alerts.h"
 #include "zqlibrary/commerce/ZQProducts.h"
 
@@ -22,11 +23,13 @@ bool isAmong(std::span<const std::string_view> names, ZQStore store) {
 
 } // namespace
 
-ZQShopTransaction::ZQShopTransaction(ZQStore served, engine::Store& store, engine::Alerts& alerts,
+ZQShopTransaction::ZQShopTransaction(Runtime& runtime, ZQStore served, engine::Store& store, engine::Alerts& alerts,
                                      ZQNotification& notification, ZQProducts& products)
-    : served_(served), store_(store), alerts_(alerts), notification_(notification), products_(products) {
+    : runtime_(runtime), served_(served), store_(store), alerts_(alerts), notification_(notification), products_(products) {
     products.productAdded.connect(*this, [this](const Product& product) {
-        if (product.productId)
+        if (!product.productId)
+            return;
+        refreshListFor(*product.productId);
             retryPaymentsFor(*product.productId);
     });
     init();
@@ -35,8 +38,6 @@ ZQShopTransaction::ZQShopTransaction(ZQStore served, engine::Store& store, engin
 void ZQShopTransaction::init() {
     if (!isIAPEnabled())
         return;
-    // A store that tells its payments apart now brings them again, and each must be honoured only once.
-    std::erase_if(unfinished_, [](const Transaction& payment) { return !payment.identifier.empty(); });
     store_.init(nameOf(served_), *this, [this](const Transaction& transaction) { handle(transaction); });
     if (isAmong(kRestoreOnInitStores, served_))
         store_.restore();
@@ -87,11 +88,26 @@ void ZQShopTransaction::handle(const Transaction& transaction) {
 }
 
 void ZQShopTransaction::complete(const Transaction& transaction) {
+    // A store that was started anew brings what is waiting here again, and a payment counts only once.
+    std::erase_if(unfinished_, [&](const Transaction& waiting) {
+        return !waiting.identifier.empty() && waiting.identifier == transaction.identifier;
+    });
     const auto answers = notification_.ask(kNotificationTransactionComplete, transaction.productIdentifier);
     if (std::find(answers.begin(), answers.end(), true) != answers.end())
         store_.finishTransaction(transaction);
     else
         unfinished_.push_back(transaction);
+}
+
+// At the next step, so that a document of many products makes one request.
+void ZQShopTransaction::refreshListFor(const std::string& productId) {
+    const bool isListed = onlineProductList && onlineProductList->contains(productId);
+    if (isListed || std::exchange(isListOutdated_, true))
+        return;
+    runtime_.post(*this, [this] {
+        isListOutdated_ = false;
+        loadOnlineProducts();
+    });
 }
 
 void ZQShopTransaction::retryPaymentsFor(const std::string& productId) {

@@ -34,14 +34,15 @@ inline constexpr Notification<void()> kNotificationLoadedOnlineProducts{"Notific
 
 /// The shop's way to the one store that a build serves. It turns the store's answers into notifications.
 ///
-/// A payment that nobody could honour is left unfinished, so the store brings it again at its next start. It
-/// is also offered again when its product joins the catalogue, which downloads do after the store has started.
+/// A payment that nobody could honour is left unfinished, so the store brings it again at its next start.
+/// Downloaded products join the catalogue after that start; their payments are offered again then, and their
+/// details fetched.
 class ZQShopTransaction : public Owner {
 public:
     using OnlineProducts = std::map<std::string, engine::StoreProduct, std::less<>>;
 
     /// Runs init().
-    ZQShopTransaction(ZQStore served, engine::Store& store, engine::Alerts& alerts, ZQNotification& notification,
+    ZQShopTransaction(Runtime& runtime, ZQStore served, engine::Store& store, engine::Alerts& alerts, ZQNotification& notification,
                       ZQProducts& products);
 
     void init();
@@ -61,15 +62,18 @@ public:
 private:
     void handle(const engine::Transaction& transaction);
     void complete(const engine::Transaction& transaction);
+    void refreshListFor(const std::string& productId);
     void retryPaymentsFor(const std::string& productId);
     void reportUnavailable(std::string message);
 
+    Runtime& runtime_;
     ZQStore served_;
     engine::Store& store_;
     engine::Alerts& alerts_;
     ZQNotification& notification_;
     const ZQProducts& products_;
     std::vector<engine::Transaction> unfinished_;
+    bool isListOutdated_ = false;
 };
 
 } // namespace zq

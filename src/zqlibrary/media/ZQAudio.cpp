@@ -5,7 +5,7 @@
 #include "zqlibrary/core/ZQDevices.h"
 #include "zqlibrary/storage/ZQSettingsFile.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
