@@ -13,6 +13,7 @@ DesktopServices::DesktopServices(engine::Engine& engine, const HostOptions& opti
       notifications(engine.runtime),
       ratingPopup(engine.runtime),
       gameNetwork(engine.runtime, alerts),
-      socialNetwork(engine.runtime, alerts) {}
+      socialNetwork(engine.runtime, alerts),
+      store(engine.runtime, alerts) {}
 
 } // namespace desktop

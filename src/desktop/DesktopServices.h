@@ -7,6 +7,8 @@
 #include "desktop/standins/LocalSocialNetwork.h"
 #include "desktop/standins/RecordingServices.h"
 #include "desktop/standins/ServiceLog.h"
+#include "desktop/standins/StandInAmazonPurchasing.h"
+#include "desktop/standins/StandInStore.h"
 #include "engine/services/Services.h"
 
 namespace engine {
@@ -30,6 +32,8 @@ struct DesktopServices {
     RecordingRatingPopup ratingPopup;
     LocalGameNetwork gameNetwork;
     LocalSocialNetwork socialNetwork;
+    StandInStore store;
+    StandInAmazonPurchasing amazonPurchasing{store};
 
     engine::Services interfaces{
         .system = system,
@@ -40,6 +44,8 @@ struct DesktopServices {
         .ratingPopup = ratingPopup,
         .gameNetwork = gameNetwork,
         .socialNetwork = socialNetwork,
+        .store = store,
+        .amazonPurchasing = &amazonPurchasing,
     };
 };
 

@@ -3,6 +3,13 @@
 #include "engine/Engine.h"
 #include "engine/services/Services.h"
 #include "zqlibrary/ZQLibraryConfig.h"
+#include "zqlibrary/ads/networks/ZQAmazonIAP.h"
+#include "zqlibrary/commerce/ZQCredits.h"
+#include "zqlibrary/commerce/ZQProducts.h"
+#include "zqlibrary/commerce/ZQPromo.h"
+#include "zqlibrary/commerce/ZQRemoteIAP.h"
+#include "zqlibrary/commerce/ZQShop.h"
+#include "zqlibrary/commerce/ZQShopTransaction.h"
 #include "zqlibrary/core/ZQBackKeyListeners.h"
 #include "zqlibrary/core/ZQDevices.h"
 #include "zqlibrary/core/ZQLogger.h"
@@ -16,6 +23,7 @@
 #include "zqlibrary/lifecycle/ZQTransition.h"
 #include "zqlibrary/lifecycle/ZQTransitionImproved.h"
 #include "zqlibrary/media/Images.h"
+#include "zqlibrary/media/ZQAudio.h"
 #include "zqlibrary/storage/ZQSettingsFile.h"
 #include "zqlibrary/storage/ZQVersion.h"
 #include "zqlibrary/ui/ZQLoadingScreen.h"
@@ -23,6 +31,21 @@
 #include "zqlibrary/ui/style/ZQStyle.h"
 
 namespace zq {
+namespace {
+
+engine::Store& servedStore(const ZQLibrary& library, ModuleStack& modules) {
+    if (library.config.store != ZQStore::amazon)
+        return library.services.store;
+
+    auto* const extension = library.services.amazonPurchasing;
+    if (extension && !library.loader.isProvided(ZQAmazonIAP::kExtension)) {
+        const std::shared_ptr<engine::AmazonPurchasing> borrowed(extension, kfEmpty);
+        library.loader.provide<engine::AmazonPurchasing>(ZQAmazonIAP::kExtension, [=] { return borrowed; });
+    }
+    return modules.make<ZQAmazonIAP>(library.runtime, library.loader);
+}
+
+} // namespace
 
 // clang-format off
 ZQLibrary::ZQLibrary(engine::Engine& hostEngine, const engine::Services& hostServices,
@@ -55,12 +78,22 @@ ZQLibrary::ZQLibrary(engine::Engine& hostEngine, const engine::Services& hostSer
       logger(modules_.make<ZQLogger>(runtime, config.base.debug)),
 
       rating(modules_.make<ZQRating>(runtime, services, settings, config.base, config.store, config.rating)),
+      credits(modules_.make<ZQCredits>(runtime, config.credits)),
+      audio(modules_.make<ZQAudio>(runtime, engine.audio, settings, platform, config.audio)),
       nativeInfo(modules_.make<ZQNativeInfo>(runtime, loader, platform)),
       registration(modules_.make<ZQRegister>(
           runtime, engine.network, services.socialNetwork, settings, nativeInfo,
           ZQRegister::Options{config.registration, config.store, config.fb.appId})),
 
-      backKey(modules_.make<ZQBackKeyListeners>(runtime))
+      products(modules_.make<ZQProducts>(credits, config.products)),
+      remoteIAP(modules_.make<ZQRemoteIAP>(runtime, engine.network, products, config.remoteIAP)),
+      shopTransaction(modules_.make<ZQShopTransaction>(
+          runtime, config.store, servedStore(*this, modules_), services.alerts, notification, products)),
+      shop(modules_.make<ZQShop>(
+          runtime, services, notification, timer.pausable, credits, products, shopTransaction)),
+
+      backKey(modules_.make<ZQBackKeyListeners>(runtime)),
+      promo(modules_.make<ZQPromo>(runtime, engine.network, services.alerts, products, shop, config.promo))
 // clang-format on
 {
     engine.scenes.loader = [this](const std::string& path) {

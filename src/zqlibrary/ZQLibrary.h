@@ -12,15 +12,22 @@ struct Services;
 namespace zq {
 
 class Images;
+class ZQAudio;
 class ZQBackKeyListeners;
+class ZQCredits;
 class ZQLoadingScreen;
 class ZQLogger;
 class ZQNativeInfo;
 class ZQNotification;
+class ZQProducts;
+class ZQPromo;
 class ZQRating;
 class ZQRegister;
+class ZQRemoteIAP;
 class ZQRequire;
 class ZQSettingsFile;
+class ZQShop;
+class ZQShopTransaction;
 class ZQStyle;
 class ZQTimer;
 class ZQTransition;
@@ -75,13 +82,20 @@ public:
 
     // The rating prompt, credits, advertising, sound and the install registration.
     ZQRating& rating;
+    ZQCredits& credits;
+    ZQAudio& audio;
     ZQNativeInfo& nativeInfo;
     ZQRegister& registration;
 
     // The shop.
+    ZQProducts& products;
+    ZQRemoteIAP& remoteIAP;
+    ZQShopTransaction& shopTransaction;
+    ZQShop& shop;
 
     // The debug overlay, the back key and promotions.
     ZQBackKeyListeners& backKey;
+    ZQPromo& promo;
 };
 
 } // namespace zq

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "zqlibrary/commerce/CommerceConfig.h"
 #include "zqlibrary/core/BaseConfig.h"
 #include "zqlibrary/core/ZQRequire.h"
+#include "zqlibrary/media/ZQAudioConfig.h"
 #include "zqlibrary/outreach/ZQAnalytics.h"
 #include "zqlibrary/outreach/ZQFBConfig.h"
 #include "zqlibrary/outreach/ZQRating.h"
@@ -28,8 +30,13 @@ struct ZQLibraryConfig {
     Json settingsFile = Json::object(); ///< each setting's default; null for none
     std::optional<ZQVersionConfig> version = ZQVersionConfig();
     std::optional<ZQRatingConfig> rating = ZQRatingConfig();
+    std::optional<ZQCreditsConfig> credits = ZQCreditsConfig();
+    std::optional<ZQAudioConfig> audio = ZQAudioConfig();
     std::optional<ZQRegisterConfig> registration = ZQRegisterConfig();
     ZQFBConfig fb;
+    std::optional<ZQProductsConfig> products = ZQProductsConfig();
+    std::optional<ZQRemoteIAPConfig> remoteIAP;
+    std::optional<ZQPromoConfig> promo;
 };
 
 } // namespace zq

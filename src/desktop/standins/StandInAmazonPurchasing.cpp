@@ -12,10 +12,11 @@ const char* statusOf(engine::TransactionState state) {
 } // namespace
 
 void StandInAmazonPurchasing::init(const engine::Owner& owner, StatusListener listener) {
-    store_.init("amazon", owner, [this, listener = std::move(listener)](const engine::Transaction& transaction) {
-        listener({.status = statusOf(transaction.state), .prodId = transaction.productIdentifier});
-        store_.finishTransaction(transaction);
-    });
+    store_.init(
+        "amazon", owner, [this, listener = std::move(listener)](const engine::Transaction& transaction) {
+            listener({.status = statusOf(transaction.state), .prodId = transaction.productIdentifier});
+            store_.finishTransaction(transaction);
+        });
 }
 
 } // namespace desktop

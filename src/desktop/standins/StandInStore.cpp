@@ -18,11 +18,16 @@ constexpr int kBuyButton = 1;
 
 std::string_view nameOf(TransactionState state) {
     switch (state) {
-    case TransactionState::purchased: return "purchased";
-    case TransactionState::restored: return "restored";
-    case TransactionState::cancelled: return "cancelled";
-    case TransactionState::failed: return "failed";
-    case TransactionState::other: break;
+    case TransactionState::purchased:
+        return "purchased";
+    case TransactionState::restored:
+        return "restored";
+    case TransactionState::cancelled:
+        return "cancelled";
+    case TransactionState::failed:
+        return "failed";
+    case TransactionState::other:
+        break;
     }
     return "other";
 }
@@ -37,11 +42,12 @@ StandInStore::StandInStore(engine::Runtime& runtime, engine::Alerts& alerts)
 void StandInStore::init(std::string_view, const engine::Owner& owner, TransactionListener listener) {
     listener_ = {owner, std::move(listener)};
     for (const auto& [identifier, product] : ledger_.unfinished())
-        deliverLater({.state = TransactionState::purchased, .productIdentifier = product, .identifier = identifier});
+        deliverLater(
+            {.state = TransactionState::purchased, .productIdentifier = product, .identifier = identifier});
 }
 
-void StandInStore::loadProducts(const std::vector<std::string>& productIdentifiers, const engine::Owner& owner,
-                                ProductsListener listener) {
+void StandInStore::loadProducts(const std::vector<std::string>& productIdentifiers,
+                                const engine::Owner& owner, ProductsListener listener) {
     if (!isReachable)
         return;
     std::vector<engine::StoreProduct> known;
@@ -72,7 +78,8 @@ void StandInStore::finishTransaction(const Transaction& transaction) {
     if (!ledger_.unfinished().contains(transaction.identifier))
         return;
     if (const auto error = ledger_.finish(transaction.identifier))
-        runtime_.console.print(fmt::format("WARNING : cannot write {}: {}", StoreLedger::kFileName, error.message()));
+        runtime_.console.print(
+            fmt::format("WARNING : cannot write {}: {}", StoreLedger::kFileName, error.message()));
     trace("finished", transaction.productIdentifier);
 }
 
@@ -81,11 +88,12 @@ void StandInStore::readListings() {
     const engine::Json listings = engine::parseJson(text).value_or(engine::Json::object());
     for (const auto& [word, entry] : listings.items()) {
         const double price = engine::jsonField<double>(entry, "price").value_or(0);
-        listings_[word] = {.product = {.title = engine::jsonField<std::string>(entry, "title").value_or(word),
-                                       .description = engine::jsonField<std::string>(entry, "description").value_or(""),
-                                       .price = price,
-                                       .localizedPrice = fmt::format("${:.2f}", price)},
-                           .isConsumable = engine::jsonField<bool>(entry, "consumable").value_or(false)};
+        listings_[word] = {
+            .product = {.title = engine::jsonField<std::string>(entry, "title").value_or(word),
+                        .description = engine::jsonField<std::string>(entry, "description").value_or(""),
+                        .price = price,
+                        .localizedPrice = fmt::format("${:.2f}", price)},
+            .isConsumable = engine::jsonField<bool>(entry, "consumable").value_or(false)};
     }
 }
 
@@ -101,18 +109,20 @@ std::optional<StandInStore::Listing> StandInStore::listingOf(const std::string& 
 void StandInStore::confirm(const Listing& listing) {
     const std::string message = fmt::format("{} for {}\n\nThis is a test purchase. It takes no money.",
                                             listing.product.title, listing.product.localizedPrice);
-    alerts_.show({"Test store", message, {"Buy", "Cancel"}}, *this, [this, listing](std::optional<int> button) {
-        if (button == kBuyButton)
-            pay(listing);
-        else
-            deliverLater({TransactionState::cancelled, listing.product.productIdentifier});
-    });
+    alerts_.show({"Test store", message, {"Buy", "Cancel"}}, *this,
+                 [this, listing](std::optional<int> button) {
+                     if (button == kBuyButton)
+                         pay(listing);
+                     else
+                         deliverLater({TransactionState::cancelled, listing.product.productIdentifier});
+                 });
 }
 
 void StandInStore::pay(const Listing& listing) {
     const std::string& product = listing.product.productIdentifier;
     if (const auto identifier = ledger_.recordPayment(product, listing.isConsumable))
-        deliverLater({.state = TransactionState::purchased, .productIdentifier = product, .identifier = *identifier});
+        deliverLater(
+            {.state = TransactionState::purchased, .productIdentifier = product, .identifier = *identifier});
     else
         deliverLater({TransactionState::failed, product, "The test store could not record the purchase."});
 }

@@ -10,15 +10,15 @@
 namespace engine {
 class Alerts;
 class Runtime;
-}
+} // namespace engine
 
 namespace desktop {
 
 /// A store that takes no money. It sells what "desktop/store-listing.json" of the resources lists under the
 /// last word of a product's identifier, asks in an alert, and keeps its payments in a ledger.
 ///
-/// It traces kind "store": the requests "purchase" and "restore", each transaction under its state's name, and
-/// "finished" for a payment that will not come again.
+/// It traces kind "store": the requests "purchase" and "restore", each transaction under its state's name,
+/// and "finished" for a payment that will not come again.
 class StandInStore : public engine::Store, private engine::Owner {
 public:
     StandInStore(engine::Runtime& runtime, engine::Alerts& alerts);

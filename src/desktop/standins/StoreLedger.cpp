@@ -25,7 +25,8 @@ std::vector<std::string> textsOf(const Json& ledger, std::string_view key) {
 } // namespace
 
 StoreLedger::StoreLedger(const engine::Files& files) : files_(&files) {
-    const Json ledger = engine::parseJson(files.read(kFileName, Directory::documents).value_or("")).value_or(Json());
+    const Json ledger =
+        engine::parseJson(files.read(kFileName, Directory::documents).value_or("")).value_or(Json());
     for (const std::string& product : textsOf(ledger, "owned"))
         owned_.insert(product);
     for (const std::string& product : textsOf(ledger, "unfinished"))

@@ -4,11 +4,13 @@ namespace engine {
 
 class ActivityIndicator;
 class Alerts;
+class AmazonPurchasing;
 class Analytics;
 class GameNetwork;
 class Notifications;
 class RatingPopup;
 class SocialNetwork;
+class Store;
 class System;
 
 /// What a device offers besides its screen, its speaker and its network. The host owns them all, and they
@@ -22,6 +24,8 @@ struct Services {
     RatingPopup& ratingPopup;
     GameNetwork& gameNetwork;
     SocialNetwork& socialNetwork;
+    Store& store;
+    AmazonPurchasing* amazonPurchasing; ///< null on a device without that extension
 };
 
 } // namespace engine

@@ -22,7 +22,8 @@ void fetchDocument(engine::Network& network, const Owner& owner, std::string url
 }
 
 void warnOfEntry(const Runtime& runtime, std::string_view module, const std::string& key) {
-    warn(runtime, module, "download", fmt::format("entry {} has the wrong shape and is skipped", engine::dumpJson(key)));
+    warn(runtime, module, "download",
+         fmt::format("entry {} has the wrong shape and is skipped", engine::dumpJson(key)));
 }
 
 } // namespace zq

@@ -34,7 +34,8 @@ void ZQCredits::init(const std::optional<ZQCreditsConfig>& config) {
         if (engine::jsonField<double>(*balances_, name))
             continue;
         if (balances_->contains(name))
-            warn(runtime_, kModule, "init", fmt::format("the balance of {} is not a number and starts afresh", name));
+            warn(runtime_, kModule, "init",
+                 fmt::format("the balance of {} is not a number and starts afresh", name));
         setCredits(name, startingBalance, true);
     }
     saveCredits();

@@ -46,15 +46,17 @@ void ZQProducts::addNewProduct(const Product& product) {
 }
 
 bool ZQProducts::alreadyBoughtProduct(const Product& product) const {
-    return !product.consumable && std::ranges::all_of(product.purchaseCredits, [this](const CreditAmount& grant) {
-        return credits_.getCredits(grant.name) != 0;
-    });
+    return !product.consumable &&
+           std::ranges::all_of(product.purchaseCredits, [this](const CreditAmount& grant) {
+               return credits_.getCredits(grant.name) != 0;
+           });
 }
 
 bool ZQProducts::hasEnoughChargedCredits(const Product& product) const {
-    return product.chargeCredits && std::ranges::all_of(*product.chargeCredits, [this](const CreditAmount& charge) {
-        return credits_.getCredits(charge.name) >= charge.quantity;
-    });
+    return product.chargeCredits &&
+           std::ranges::all_of(*product.chargeCredits, [this](const CreditAmount& charge) {
+               return credits_.getCredits(charge.name) >= charge.quantity;
+           });
 }
 
 bool ZQProducts::canBuyProductWithCredits(const Product& product) const {

@@ -55,12 +55,13 @@ std::optional<ZQPromo::Promotion> ZQPromo::parsePromotion(const Json& entry) {
         if (const auto name = engine::jsonField<std::string>(*record, "name"))
             promotion.product = parseProduct(*name, *record);
     }
-    const bool fits = (promotion.product || readIfPresent<std::string>(entry, "product", promotion.productName)) &&
-                      readIfPresent<std::string>(entry, "alertText", promotion.text) &&
-                      readIfPresent<std::string>(entry, "acceptButton", promotion.acceptButton) &&
-                      readIfPresent<std::string>(entry, "refuseButton", promotion.refuseButton) &&
-                      readIfPresent<double>(entry, "limit", promotion.limit) &&
-                      readIfPresent<bool>(entry, "active", promotion.active);
+    const bool fits =
+        (promotion.product || readIfPresent<std::string>(entry, "product", promotion.productName)) &&
+        readIfPresent<std::string>(entry, "alertText", promotion.text) &&
+        readIfPresent<std::string>(entry, "acceptButton", promotion.acceptButton) &&
+        readIfPresent<std::string>(entry, "refuseButton", promotion.refuseButton) &&
+        readIfPresent<double>(entry, "limit", promotion.limit) &&
+        readIfPresent<bool>(entry, "active", promotion.active);
     return fits ? std::optional(promotion) : std::nullopt;
 }
 

@@ -21,9 +21,15 @@ constexpr int kAcceptButton = 2;
 } // namespace
 
 ZQShop::ZQShop(const Runtime& runtime, const engine::Services& services, ZQNotification& notification,
-               ZQPausableTimer& timers, ZQCredits& credits, const ZQProducts& products, ZQShopTransaction& store)
-    : runtime_(runtime), services_(services), notification_(notification), timers_(timers), credits_(credits),
-      products_(products), store_(store) {
+               ZQPausableTimer& timers, ZQCredits& credits, const ZQProducts& products,
+               ZQShopTransaction& store)
+    : runtime_(runtime),
+      services_(services),
+      notification_(notification),
+      timers_(timers),
+      credits_(credits),
+      products_(products),
+      store_(store) {
     init();
 }
 
@@ -51,8 +57,8 @@ void ZQShop::buy(const std::optional<Product>& product, const BuyOptions& option
 
 void ZQShop::displayIAPOffer(const Product& product, const OfferTexts& texts) {
     offer(product, texts.title.value_or("Oops!"),
-          texts.message.value_or("Not enough credits, would you like to buy this item?"), "shopIAPOfferRefuse",
-          [this, product] {
+          texts.message.value_or("Not enough credits, would you like to buy this item?"),
+          "shopIAPOfferRefuse", [this, product] {
               services_.analytics.logEvent("shopIAPOfferAccept", {{"name", product.productId.value_or("")}});
               buyFromStore(product);
           });
@@ -60,8 +66,9 @@ void ZQShop::displayIAPOffer(const Product& product, const OfferTexts& texts) {
 
 void ZQShop::displayCreditsOffer(const Product& product, const OfferTexts& texts,
                                  const StoreAlternative& alternative) {
-    offer(product, texts.title.value_or("Oops! It's over."), texts.message.value_or("Would you like to buy one?"),
-          "shopCreditsOfferRefuse", [this, product, alternative] {
+    offer(product, texts.title.value_or("Oops! It's over."),
+          texts.message.value_or("Would you like to buy one?"), "shopCreditsOfferRefuse",
+          [this, product, alternative] {
               services_.analytics.logEvent("shopCreditsOfferAccept", {{"name", product.name}});
               buyWithCredits(product, alternative);
           });
@@ -81,7 +88,8 @@ bool ZQShop::transactionComplete(const std::string& productId) {
     purchaseTransactionTimer.cancel();
     const auto product = products_.getProductForId(productId);
     if (!product) {
-        warn(runtime_, "ZQShop", "transactionComplete", fmt::format("product for id {} not found!", productId));
+        warn(runtime_, "ZQShop", "transactionComplete",
+             fmt::format("product for id {} not found!", productId));
         services_.activityIndicator.setVisible(false);
         return false;
     }
@@ -129,7 +137,8 @@ void ZQShop::buyFromApple(const Product& product) {
     const auto* listed = store_.getOnlineProductsList();
     if (!listed) {
         lastProduct = product;
-        startTimeout(loadingProductsTimer, [this] { endNotAvailable(std::exchange(lastProduct, std::nullopt)); });
+        startTimeout(loadingProductsTimer,
+                     [this] { endNotAvailable(std::exchange(lastProduct, std::nullopt)); });
     } else if (listed->contains(*product.productId)) {
         store_.purchaseProductById(*product.productId);
         startTimeout(purchaseTransactionTimer, [this, product] { end(kNotificationDidNotBuy, product); });
@@ -148,7 +157,8 @@ void ZQShop::buyWithCredits(const Product& product, const StoreAlternative& alte
         return end(kNotificationDidBuy, product);
     }
 
-    const auto offered = alternative.iapAlternative ? products_.getProduct(*alternative.iapAlternative) : product;
+    const auto offered =
+        alternative.iapAlternative ? products_.getProduct(*alternative.iapAlternative) : product;
     if (offered && isSoldByStore(*offered))
         return displayIAPOffer(*offered, {.message = alternative.offerMessage});
     services_.alerts.show({"Oops!", "Not enough credits to make purchase.", {"OK"}});
@@ -157,20 +167,22 @@ void ZQShop::buyWithCredits(const Product& product, const StoreAlternative& alte
 
 void ZQShop::offer(const Product& product, std::string title, std::string message, const char* refusalEvent,
                    std::function<void()> accept) {
-    services_.alerts.show({std::move(title), std::move(message), {"Maybe later...", "Yes, please!"}}, *this,
-                          [this, product, refusalEvent, accept = std::move(accept)](std::optional<int> button) {
-                              if (button == kAcceptButton) {
-                                  accept();
-                              } else if (button == kRefuseButton) {
-                                  services_.analytics.logEvent(refusalEvent);
-                                  end(kNotificationDidNotBuy, product);
-                              }
-                          });
+    services_.alerts.show(
+        {std::move(title), std::move(message), {"Maybe later...", "Yes, please!"}}, *this,
+        [this, product, refusalEvent, accept = std::move(accept)](std::optional<int> button) {
+            if (button == kAcceptButton) {
+                accept();
+            } else if (button == kRefuseButton) {
+                services_.analytics.logEvent(refusalEvent);
+                end(kNotificationDidNotBuy, product);
+            }
+        });
 }
 
 void ZQShop::startTimeout(PausableTimer& timer, std::function<void()> onTimeout) {
     timer.cancel();
-    timer = timers_.newTimer(*this, kTimeout, [onTimeout = std::move(onTimeout)](const TimerEvent&) { onTimeout(); });
+    timer = timers_.newTimer(*this, kTimeout,
+                             [onTimeout = std::move(onTimeout)](const TimerEvent&) { onTimeout(); });
 }
 
 void ZQShop::end(ShopNotification outcome, const std::optional<Product>& product) {
@@ -180,9 +192,10 @@ void ZQShop::end(ShopNotification outcome, const std::optional<Product>& product
 
 void ZQShop::endNotAvailable(const std::optional<Product>& product) {
     services_.activityIndicator.setVisible(false);
-    services_.alerts.show({"Error", "Product not available", {"OK"}}, *this, [this, product](std::optional<int>) {
-        notification_.notify(kNotificationProductNotAvailable, product);
-    });
+    services_.alerts.show({"Error", "Product not available", {"OK"}}, *this,
+                          [this, product](std::optional<int>) {
+                              notification_.notify(kNotificationProductNotAvailable, product);
+                          });
 }
 
 } // namespace zq

@@ -23,14 +23,20 @@ bool isAmong(std::span<const std::string_view> names, ZQStore store) {
 
 } // namespace
 
-ZQShopTransaction::ZQShopTransaction(Runtime& runtime, ZQStore served, engine::Store& store, engine::Alerts& alerts,
-                                     ZQNotification& notification, ZQProducts& products)
-    : runtime_(runtime), served_(served), store_(store), alerts_(alerts), notification_(notification), products_(products) {
+ZQShopTransaction::ZQShopTransaction(Runtime& runtime, ZQStore served, engine::Store& store,
+                                     engine::Alerts& alerts, ZQNotification& notification,
+                                     ZQProducts& products)
+    : runtime_(runtime),
+      served_(served),
+      store_(store),
+      alerts_(alerts),
+      notification_(notification),
+      products_(products) {
     products.productAdded.connect(*this, [this](const Product& product) {
         if (!product.productId)
             return;
         refreshListFor(*product.productId);
-            retryPaymentsFor(*product.productId);
+        retryPaymentsFor(*product.productId);
     });
     init();
 }

@@ -42,8 +42,8 @@ public:
     using OnlineProducts = std::map<std::string, engine::StoreProduct, std::less<>>;
 
     /// Runs init().
-    ZQShopTransaction(Runtime& runtime, ZQStore served, engine::Store& store, engine::Alerts& alerts, ZQNotification& notification,
-                      ZQProducts& products);
+    ZQShopTransaction(Runtime& runtime, ZQStore served, engine::Store& store, engine::Alerts& alerts,
+                      ZQNotification& notification, ZQProducts& products);
 
     void init();
     ZQStore servedStore() const { return served_; }

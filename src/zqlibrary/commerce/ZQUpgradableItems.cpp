@@ -9,7 +9,8 @@ std::optional<LevelDescription> ZQUpgradableItems::getItemLevel(std::string_view
     const auto* levels = levelsOf(name);
     if (!levels || level < 1 || level > std::ssize(*levels))
         return std::nullopt;
-    return LevelDescription{(*levels)[level - 1], {level, static_cast<int>(levels->size())}, std::string(name)};
+    return LevelDescription{
+        (*levels)[level - 1], {level, static_cast<int>(levels->size())}, std::string(name)};
 }
 
 std::optional<LevelDescription> ZQUpgradableItems::getItem(std::string_view name) const {

@@ -16,7 +16,8 @@ namespace {
 constexpr std::string_view kModule = "ZQAudio";
 constexpr int kAnyChannel = 0;
 
-int countAffected(engine::Audio& audio, bool (engine::Audio::*operation)(int), const std::vector<int>& channels) {
+int countAffected(engine::Audio& audio, bool (engine::Audio::*operation)(int),
+                  const std::vector<int>& channels) {
     int count = 0;
     for (const int channel : channels)
         count += (audio.*operation)(channel);
@@ -213,10 +214,12 @@ const std::string& ZQAudio::choose(const SoundTitleList& list) {
 
 bool ZQAudio::isAudible(const SoundEntry& entry) const {
     return (entry.isBackground ? isEnabled : isSfxEnabled) &&
-           std::ranges::none_of(entry.groups, [this](const auto& group) { return mutedGroups.contains(group); });
+           std::ranges::none_of(entry.groups,
+                                [this](const auto& group) { return mutedGroups.contains(group); });
 }
 
-Playback ZQAudio::playOnChannel(std::string_view title, const SoundEntry& entry, const PlaySoundOptions& options) {
+Playback ZQAudio::playOnChannel(std::string_view title, const SoundEntry& entry,
+                                const PlaySoundOptions& options) {
     for (const int wanted : entry.channel.empty() ? std::vector{kAnyChannel} : entry.channel) {
         const int channel = audio_.play(loadedSound(title),
                                         {.channel = wanted,
@@ -269,7 +272,8 @@ void ZQAudio::playLegacy(std::string_view title, const SoundEntry& entry, double
 }
 
 void ZQAudio::stopLegacy(const SoundEntry& entry) {
-    if (entry.mediaAPIType == MediaAPIType::sound && audio_.sourceOn(legacyPlayer_.channel) == legacyPlayer_.source)
+    if (entry.mediaAPIType == MediaAPIType::sound &&
+        audio_.sourceOn(legacyPlayer_.channel) == legacyPlayer_.source)
         audio_.stop(legacyPlayer_.channel);
 }
 

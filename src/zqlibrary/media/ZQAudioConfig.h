@@ -29,7 +29,8 @@ struct ZQAudioConfig {
     bool disableMixMode = false;                           ///< on iOS, take the speaker from other programs
 };
 
-/// Titles of which each play takes one. The sound manager remembers the last choice, so a list can be constant.
+/// Titles of which each play takes one. The sound manager remembers the last choice, so a list can be
+/// constant.
 struct SoundTitleList {
     enum class Mode { random, sequentialLoop };
 

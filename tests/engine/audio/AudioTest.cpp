@@ -58,10 +58,8 @@ struct AudioTest : testing::Test {
 };
 
 TEST_F(AudioTest, APlayEndsInTheSameStepHeardOrNot) {
-    const std::pair<PlayOptions, int> cases[] = {{{}, 30},
-                                                 {{.loops = 2}, 90},
-                                                 {{.pitch = 2}, 15},
-                                                 {{.loops = kLoopForever, .duration = 2s}, 120}};
+    const std::pair<PlayOptions, int> cases[] = {
+        {{}, 30}, {{.loops = 2}, 90}, {{.pitch = 2}, 15}, {{.loops = kLoopForever, .duration = 2s}, 120}};
     std::optional<support::Ear> ear;
     for (const bool isHeard : {false, true}) {
         if (isHeard)

@@ -35,7 +35,8 @@ struct NetworkTest : testing::Test {
 
 TEST_F(NetworkTest, SendsEachMethodWithItsHeadersAndBody) {
     server.handle("/echo", [](const support::Received& request) {
-        return support::Answer{.status = 201, .body = request.method + request.headers.at("X-A") + request.body};
+        return support::Answer{.status = 201,
+                               .body = request.method + request.headers.at("X-A") + request.body};
     });
     const std::string body("a\0b", 3);
     for (const auto& [method, echo] : {std::pair{HttpMethod::get, std::string("GET1")},
@@ -65,7 +66,8 @@ TEST_F(NetworkTest, AnUnfitRequestFailsAtTheNextStepWithNothingSent) {
     EXPECT_THAT(answers, IsEmpty());
 
     rig.step();
-    EXPECT_THAT(answers, testing::AllOf(testing::SizeIs(6), testing::Each(testing::Field(&WebResponse::isError, true))));
+    EXPECT_THAT(answers, testing::AllOf(testing::SizeIs(6),
+                                        testing::Each(testing::Field(&WebResponse::isError, true))));
     EXPECT_THAT(rig.traced("request"), IsEmpty());
     EXPECT_THAT(server.requests(), IsEmpty());
 }

@@ -30,13 +30,15 @@ TEST_F(ZQAmazonIAPTest, BuysTheLastOfAListAndKnowsTwoOutcomes) {
     loader.provide<engine::AmazonPurchasing>("ZQNAmazonIAP", [&] { return extension; });
     ZQAmazonIAP store(runtime(), loader);
     std::vector<TransactionState> states;
-    store.init("amazon", *this, [&](const engine::Transaction& transaction) { states.push_back(transaction.state); });
+    store.init("amazon", *this,
+               [&](const engine::Transaction& transaction) { states.push_back(transaction.state); });
 
     store.purchase({"a", "b"});
     EXPECT_THAT(extension->purchases, ElementsAre("b"));
     for (const char* status : {"SUCCESSFUL", "ALREADY_ENTITLED", "INVALID_SKU"})
         extension->report({status, "b"});
-    EXPECT_THAT(states, ElementsAre(TransactionState::purchased, TransactionState::purchased, TransactionState::cancelled));
+    EXPECT_THAT(states, ElementsAre(TransactionState::purchased, TransactionState::purchased,
+                                    TransactionState::cancelled));
 }
 
 TEST_F(ZQAmazonIAPTest, WithoutItsExtensionItWarnsOnceAndDoesNothing) {

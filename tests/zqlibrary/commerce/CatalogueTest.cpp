@@ -82,8 +82,9 @@ TEST_F(ProductsTest, AnItemStandsAtItsHighestOwnedLevel) {
               std::tuple("weapon", "blade", 3, 4));
     EXPECT_FALSE(items.getItem("hat") || items.getItemLevel("weapon", 0) || items.getItemLevel("weapon", 5));
 
-    EXPECT_THAT([&] { ZQUpgradableItems(library().products, std::nullopt).getCurrentLevelForItem("weapon"); },
-                stopsWith("ERROR : ZQUpgradableItems : getLevelForItem - configZQUpgradableItems not found!"));
+    EXPECT_THAT(
+        [&] { ZQUpgradableItems(library().products, std::nullopt).getCurrentLevelForItem("weapon"); },
+        stopsWith("ERROR : ZQUpgradableItems : getLevelForItem - configZQUpgradableItems not found!"));
 }
 
 class DownloadsTest : public CommerceRig {
@@ -153,7 +154,7 @@ TEST_F(DownloadsTest, AFailedOrUnreadableCatalogueChangesNothing) {
 
 TEST_F(DownloadsTest, TheSampleSiteSellsItsWelcomePackOnceEvenOnApple) {
     config().store = ZQStore::apple;
-    server.serve(support::sourceDirectory() / "examples/site");
+    server.serve(support::exampleSite());
     start();
     settle();
     choose("Yes!");

@@ -21,20 +21,23 @@ protected:
         config().credits = {{"coins", 10}, {"noAds", 0}};
         config().products = {
             {"removeAds", {.purchaseCredits = {{"noAds", 100}}, .productId = "test.removeads"}},
-            {"pack", {.purchaseCredits = {{"coins", 500}}, .productId = "test.coinpack1", .consumable = true}},
-            {"unlisted", {.purchaseCredits = {{"coins", 1}}, .productId = "test.unlisted", .consumable = true}},
+            {"pack",
+             {.purchaseCredits = {{"coins", 500}}, .productId = "test.coinpack1", .consumable = true}},
+            {"unlisted",
+             {.purchaseCredits = {{"coins", 1}}, .productId = "test.unlisted", .consumable = true}},
             {"sword", {.purchaseCredits = {{"sword", 1}, {"gems", 2}}, .chargeCredits = {{{"coins", 10}}}}},
             {"castle", {.purchaseCredits = {{"castle", 1}}, .chargeCredits = {{{"coins", 11}}}}}};
     }
 
     /// Starts the library and notes the shop's notifications as "DidBuy pack".
     void start() {
-        for (const ShopNotification name : {kNotificationWillBuyIAP, kNotificationDidBuy, kNotificationDidNotBuy,
-                                            kNotificationProductNotAvailable}) {
-            library().notification.register_(name, *this, [this, name](const std::optional<Product>& product) {
-                const std::string outcome(name.name.substr(std::string_view("ShopNotification").size()));
-                notes_.push_back(product ? outcome + " " + product->name : outcome);
-            });
+        for (const ShopNotification name : {kNotificationWillBuyIAP, kNotificationDidBuy,
+                                            kNotificationDidNotBuy, kNotificationProductNotAvailable}) {
+            library().notification.register_(
+                name, *this, [this, name](const std::optional<Product>& product) {
+                    const std::string outcome(name.name.substr(std::string_view("ShopNotification").size()));
+                    notes_.push_back(product ? outcome + " " + product->name : outcome);
+                });
         }
     }
 

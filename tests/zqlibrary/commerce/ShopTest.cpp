@@ -142,7 +142,8 @@ TEST_F(ShopTest, APaymentThatCannotBeSavedStaysUnfinishedAndCountsOnce) {
 }
 
 TEST_F(ShopTest, APaymentForAnUnknownProductWaitsForTheCatalogue) {
-    const Product late{.name = "late", .purchaseCredits = {{"coins", 7}}, .productId = "test.coinpack2", .consumable = true};
+    const Product late{
+        .name = "late", .purchaseCredits = {{"coins", 7}}, .productId = "test.coinpack2", .consumable = true};
     open();
     shop().buy(late, {.isIAP = true});
     choose("Buy");
@@ -167,7 +168,8 @@ TEST_F(ShopTest, AStoreThatCannotSellSaysSo) {
     open();
     store().isReachable = false;
     buyFromStore("pack");
-    EXPECT_TRUE(sees("Store Alert") && sees("Store purchases are currently not available, please try again later"));
+    EXPECT_TRUE(sees("Store Alert") &&
+                sees("Store purchases are currently not available, please try again later"));
     choose("OK");
     shop().restore();
     EXPECT_TRUE(sees("Restoring your purchases is currently not available, please try again later"));
@@ -207,7 +209,8 @@ TEST_F(ShopTest, OnAppleAPurchaseWaitsForTheProductListButNotForEver) {
     step();
     choose("Buy");
     wait(ZQShop::kTimeout);
-    EXPECT_THAT(heard(), ElementsAre("WillBuyIAP pack", "WillBuyIAP removeAds", "WillBuyIAP removeAds", "DidBuy removeAds"));
+    EXPECT_THAT(heard(), ElementsAre("WillBuyIAP pack", "WillBuyIAP removeAds", "WillBuyIAP removeAds",
+                                     "DidBuy removeAds"));
     EXPECT_FALSE(sees("Product not available"));
 }
 
@@ -223,7 +226,8 @@ TEST_F(ShopTest, CreditsBuyWhatTheyCover) {
 
 TEST_F(ShopTest, OffersLeadFromCreditsToTheStore) {
     open();
-    shop().displayCreditsOffer(*product("castle"), {}, {.iapAlternative = "pack", .offerMessage = "More coins?"});
+    shop().displayCreditsOffer(*product("castle"), {},
+                               {.iapAlternative = "pack", .offerMessage = "More coins?"});
     EXPECT_TRUE(sees("Oops! It's over.") && sees("Would you like to buy one?"));
     choose("Yes, please!");
     EXPECT_TRUE(sees("More coins?"));
@@ -231,8 +235,9 @@ TEST_F(ShopTest, OffersLeadFromCreditsToTheStore) {
     EXPECT_TRUE(isWaiting());
     choose("Buy");
     EXPECT_THAT(heard(), ElementsAre("WillBuyIAP pack", "DidBuy pack"));
-    EXPECT_THAT(analytics(), ElementsAre(R"(shopCreditsOfferAccept{"name":"castle"})",
-                                         R"(shopIAPOfferAccept{"name":"test.coinpack1"})", testing::_, testing::_));
+    EXPECT_THAT(analytics(),
+                ElementsAre(R"(shopCreditsOfferAccept{"name":"castle"})",
+                            R"(shopIAPOfferAccept{"name":"test.coinpack1"})", testing::_, testing::_));
 }
 
 TEST_F(ShopTest, ARefusedOfferEndsThePurchaseAndADismissedOneDoesNot) {

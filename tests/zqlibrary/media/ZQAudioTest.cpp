@@ -55,9 +55,11 @@ TEST_F(ZQAudioTest, LoadsByGroupOrWithAWarningAtThePlay) {
     EXPECT_EQ(audio().playSound("effect")->channel, 1);
     EXPECT_EQ(audio().playSound("music")->channel, 2);
     EXPECT_FALSE(audio().playSound("nothing"));
-    EXPECT_THAT(console,
-                ElementsAre("WARNING : ZQAudio : playSound - playing sound was not loaded (will load sound title: 'music')!",
-                            "WARNING : ZQAudio : playSound - sound not found for title 'nothing'!"));
+    EXPECT_THAT(
+        console,
+        ElementsAre(
+            "WARNING : ZQAudio : playSound - playing sound was not loaded (will load sound title: 'music')!",
+            "WARNING : ZQAudio : playSound - sound not found for title 'nothing'!"));
     EXPECT_THAT(traced("sound"), ElementsAre("snd_ingame_fizo_inflate.mp3", "bg_ingame_underwater_loop.mp3"));
 
     audio().playSound("effect");
@@ -68,9 +70,13 @@ TEST_F(ZQAudioTest, LoadsByGroupOrWithAWarningAtThePlay) {
 TEST_F(ZQAudioTest, MistakesInTheTableStopTheProgramButALostFileDoesNot) {
     sounds["fileless"] = {};
     sounds["lost"] = {.file = "lost.mp3"};
-    const auto stopsWith = [](const char* text) { return testing::ThrowsMessage<engine::Error>(testing::StrEq(text)); };
-    EXPECT_THAT([&] { audio().loadSound("nothing"); }, stopsWith("ERROR : ZQAudio : loadSound - soundInfo is not a table!"));
-    EXPECT_THAT([&] { audio().loadSound("fileless"); }, stopsWith("ERROR : ZQAudio : loadSound - sound.file not found!"));
+    const auto stopsWith = [](const char* text) {
+        return testing::ThrowsMessage<engine::Error>(testing::StrEq(text));
+    };
+    EXPECT_THAT([&] { audio().loadSound("nothing"); },
+                stopsWith("ERROR : ZQAudio : loadSound - soundInfo is not a table!"));
+    EXPECT_THAT([&] { audio().loadSound("fileless"); },
+                stopsWith("ERROR : ZQAudio : loadSound - sound.file not found!"));
     EXPECT_EQ(audio().playSound("lost")->channel, 0);
 
     config().audio.reset();

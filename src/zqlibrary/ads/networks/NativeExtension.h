@@ -14,7 +14,8 @@ template <class Extension>
 Extension* findNativeExtension(const Runtime& runtime, ZQRequire& loader, std::string_view name) {
     Extension* const extension = loader.isProvided(name) ? loader.require<Extension>(name) : nullptr;
     if (!extension)
-        runtime.console.print("WARNING : Needs a build with native extensions: " + std::string(name) + " missing.");
+        runtime.console.print("WARNING : Needs a build with native extensions: " + std::string(name) +
+                              " missing.");
     return extension;
 }
 

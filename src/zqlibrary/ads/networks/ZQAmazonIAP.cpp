@@ -12,8 +12,9 @@ void ZQAmazonIAP::init(std::string_view, const Owner& owner, TransactionListener
         return;
     extension_->init(owner, [listener = std::move(listener)](const engine::AmazonPurchaseReport& report) {
         const bool isOwned = report.status == "SUCCESSFUL" || report.status == "ALREADY_ENTITLED";
-        listener({.state = isOwned ? engine::TransactionState::purchased : engine::TransactionState::cancelled,
-                  .productIdentifier = report.prodId});
+        listener(
+            {.state = isOwned ? engine::TransactionState::purchased : engine::TransactionState::cancelled,
+             .productIdentifier = report.prodId});
     });
 }
 
