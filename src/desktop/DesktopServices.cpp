@@ -9,6 +9,8 @@ DesktopServices::DesktopServices(engine::Engine& engine, const HostOptions& opti
       system(engine.runtime, options.isOffscreen),
       alerts(engine.display),
       activityIndicator(engine.display),
+      webViews(engine),
+      textBoxes(engine.display),
       analytics(engine.runtime),
       notifications(engine.runtime),
       ratingPopup(engine.runtime),

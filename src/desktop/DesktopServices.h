@@ -2,6 +2,7 @@
 
 #include "desktop/dialogs/WindowActivityIndicator.h"
 #include "desktop/dialogs/WindowAlerts.h"
+#include "desktop/dialogs/WindowTextBoxes.h"
 #include "desktop/standins/DesktopSystem.h"
 #include "desktop/standins/LocalGameNetwork.h"
 #include "desktop/standins/LocalSocialNetwork.h"
@@ -9,6 +10,7 @@
 #include "desktop/standins/ServiceLog.h"
 #include "desktop/standins/StandInAmazonPurchasing.h"
 #include "desktop/standins/StandInStore.h"
+#include "desktop/web/WindowWebViews.h"
 #include "engine/services/Services.h"
 
 namespace engine {
@@ -27,6 +29,8 @@ struct DesktopServices {
     DesktopSystem system;
     WindowAlerts alerts;
     WindowActivityIndicator activityIndicator;
+    WindowWebViews webViews;
+    WindowTextBoxes textBoxes;
     RecordingAnalytics analytics;
     RecordingNotifications notifications;
     RecordingRatingPopup ratingPopup;
@@ -39,6 +43,8 @@ struct DesktopServices {
         .system = system,
         .alerts = alerts,
         .activityIndicator = activityIndicator,
+        .webViews = webViews,
+        .textBoxes = textBoxes,
         .analytics = analytics,
         .notifications = notifications,
         .ratingPopup = ratingPopup,

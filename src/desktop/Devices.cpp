@@ -34,7 +34,7 @@ engine::Device deviceNamed(std::string_view name) {
         if (profileName == name)
             return device;
     throw engine::Error(
-        fmt::format("there is no device \"{}\"; choose from {}", name, fmt::join(deviceNames(), ", ")));
+        fmt::format("There is no device \"{}\"; choose from {}", name, fmt::join(deviceNames(), ", ")));
 }
 
 } // namespace desktop

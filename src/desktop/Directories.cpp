@@ -26,7 +26,7 @@ fs::path makeWritable(const fs::path& path) {
     // Only trying tells: permissions say nothing of a full or read-only disk.
     const fs::path probe = error ? "" : makeUniqueDirectory(path / ".probe-");
     if (probe.empty())
-        throw engine::Error(fmt::format("cannot write to the data directory {}: {}", path.string(),
+        throw engine::Error(fmt::format("Cannot write to the data directory {}: {}", path.string(),
                                         error ? error.message() : std::strerror(errno)));
     fs::remove(probe, error);
     return fs::absolute(path);
@@ -42,7 +42,7 @@ fs::path findResourceDirectory() {
         if (std::error_code ignored; fs::is_directory(candidate, ignored))
             return fs::canonical(candidate);
     throw engine::Error(
-        fmt::format("the resources are neither in {} nor in {}", built.string(), installed.string()));
+        fmt::format("The resources are neither in {} nor in {}", built.string(), installed.string()));
 }
 
 fs::path defaultDataDirectory() {
@@ -51,20 +51,20 @@ fs::path defaultDataDirectory() {
     if (const char* home = std::getenv("HOME"); home && *home)
         return fs::path(home) / ".local/share/fizoglub";
     throw engine::Error(
-        "there is no home directory to keep the game's data in; name a place with --data-dir");
+        "There is no home directory to keep the game's data in; name a place with --data-dir");
 }
 
 DataDirectory::DataDirectory(const fs::path& path)
     : path_(makeWritable(path)), lock_(path_, O_RDONLY | O_DIRECTORY) {
     // Any other failure means a file system without locks, which is no reason not to play.
     if (::flock(lock_.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        throw engine::Error("another game is already using the data directory " + path.string());
+        throw engine::Error("Another game is already using the data directory " + path.string());
 }
 
 TemporaryDirectory::TemporaryDirectory()
     : path_(makeUniqueDirectory(fs::temp_directory_path() / "fizoglub-")) {
     if (path_.empty())
-        throw engine::Error(fmt::format("cannot make a temporary directory: {}", std::strerror(errno)));
+        throw engine::Error(fmt::format("Cannot make a temporary directory: {}", std::strerror(errno)));
 }
 
 TemporaryDirectory::~TemporaryDirectory() {

@@ -22,11 +22,7 @@ Host::Host(HostOptions options)
                        .wallClock = options.wallClock},
            .content = options.content,
            .audioOutput = options.isOffscreen ? engine::AudioOutput::none : engine::AudioOutput::device}),
-      services_(std::make_unique<DesktopServices>(engine_, options)) {
-    // Without a display the run must end before the program has touched any file.
-    if (!options.isOffscreen)
-        window_.renderer();
-}
+      services_(std::make_unique<DesktopServices>(engine_, options)) {}
 
 // The services' views refer to the services.
 Host::~Host() {

@@ -1,7 +1,5 @@
 #include "desktop/Window.h"
 
-#include "engine/runtime/Error.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -19,10 +17,11 @@ SDL_Rect toRect(const Bounds& area) {
             static_cast<int>(area.height())};
 }
 
-/// Finding no display, SDL falls back on a driver that shows nothing.
-bool fellBackOnHiddenDriver() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
+/// Left to itself, SDL would fall back on a driver that shows nothing. Wayland comes first because a window
+/// that reaches it through X is blurred on a scaled screen. SDL_VIDEODRIVER still overrides this.
+void preferVisibleDrivers() {
+    const bool hasWayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, hasWayland ? "wayland,x11" : "x11");
 }
 
 } // namespace
@@ -31,33 +30,39 @@ Window::Video::Video(bool isOffscreen) {
     if (isOffscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        preferVisibleDrivers();
     }
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throwSdlError("there is no display to open a window on");
+        throwSdlError("There is no display to open a window on");
 }
 
 Window::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+Window::Window(WindowOptions options) : options_(std::move(options)) {
+    if (!options_.isOffscreen)
+        open();
+}
+
 void Window::open() {
     video_.emplace(options_.isOffscreen);
-    if (fellBackOnHiddenDriver())
-        throw engine::Error("there is no display to open a window on");
 
     const SDL_Rect size = toRect(Bounds::fromCorner({}, options_.size));
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_ = own(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    size.w, size.h, flags),
-                  "cannot open a window");
+                  "Cannot open a window");
     // The software renderer will not do: it has no blend modes for premultiplied alpha or for masks.
     renderer_ =
         own(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE),
-            "cannot draw with OpenGL");
+            "Cannot draw with OpenGL");
     if (options_.isOffscreen)
         return;
 
@@ -123,17 +128,17 @@ engine::Color Window::readPixel(Point inPicture) {
     const SDL_Rect area{static_cast<int>(corner.x), static_cast<int>(corner.y), 1, 1};
     std::array<Uint8, 4> pixel{};
     if (SDL_RenderReadPixels(renderer(), &area, SDL_PIXELFORMAT_RGBA32, pixel.data(), pixel.size()) != 0)
-        throwSdlError("cannot read the frame");
+        throwSdlError("Cannot read the frame");
     return {static_cast<double>(pixel[0]), static_cast<double>(pixel[1]), static_cast<double>(pixel[2])};
 }
 
 void Window::savePng(const std::filesystem::path& path) {
     const SDL_Rect area = toRect(pictureArea());
     const auto frame = own(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 24, SDL_PIXELFORMAT_RGB24),
-                           "cannot read the frame");
+                           "Cannot read the frame");
     if (SDL_RenderReadPixels(renderer(), &area, frame->format->format, frame->pixels, frame->pitch) != 0 ||
         IMG_SavePNG(frame.get(), path.c_str()) != 0)
-        throwSdlError("cannot write " + path.string());
+        throwSdlError("Cannot write " + path.string());
 }
 
 } // namespace desktop

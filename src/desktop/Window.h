@@ -17,11 +17,11 @@ struct WindowOptions {
     bool isOffscreen = false;
 };
 
-/// The window and its renderer. They are made when first needed, so a run that never draws never pays for
-/// them. It outlives every texture.
+/// The window and its renderer, which outlive every texture. Offscreen they are made only when first needed,
+/// so a run that never draws never pays for them.
 class Window {
 public:
-    explicit Window(WindowOptions options) : options_(std::move(options)) {}
+    explicit Window(WindowOptions options);
 
     SDL_Renderer* renderer();
     SDL_Window* handle();

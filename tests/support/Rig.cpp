@@ -8,22 +8,6 @@
 
 #include <fmt/format.h>
 
-// These stand here because every test program links this file. Mesa's drivers must stay loaded, or what they
-// still hold at exit is reported as a leak of nobody's.
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" int dlclose(void*) {
-    return 0;
-}
-
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus\nleak:libfontconfig\n";
-}
-
-extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
-}
-#endif
-
 namespace support {
 
 using namespace engine;

@@ -7,13 +7,17 @@ namespace desktop {
 
 using namespace engine;
 
-int NativeView::placeIn(const Group& layer) const {
+int NativeView::placeIn(const Group& layer, Depth depth) {
     for (int position = 1; position <= layer.numChildren(); ++position) {
         const auto* other = dynamic_cast<const NativeView*>(&layer.child(position));
-        if (other && other->depth_ > depth_)
+        if (other && other->depth_ > depth)
             return position;
     }
     return layer.numChildren() + 1;
+}
+
+bool NativeView::isModalShown(Display& display) {
+    return placeIn(display.nativeLayer(), Depth::page) <= display.nativeLayer().numChildren();
 }
 
 bool NativeView::isFrontmost() const {
@@ -26,7 +30,11 @@ void NativeView::makeModal(std::function<void()> onBack) {
     addEventListener(kTouchEvent, *this, [](const TouchEvent&) { return true; });
     addEventListener(kTapEvent, *this, [](const TapEvent&) { return true; });
     display().touches().cancelTouches();
+    display().nativeLayer().addEventListener(kKeyEvent, *this, [](const KeyEvent&) { return true; });
+    takeBackKey(std::move(onBack));
+}
 
+void NativeView::takeBackKey(std::function<void()> onBack) {
     // Only a whole press counts, or the key that brought the view up would take it down again.
     display().nativeLayer().addEventListener(kKeyEvent, *this, [this, onBack](const KeyEvent& event) {
         if (event.key == Key::back && isFrontmost()) {
@@ -34,7 +42,7 @@ void NativeView::makeModal(std::function<void()> onBack) {
             if (wasDown && !isBackDown_ && onBack)
                 onBack();
         }
-        return true;
+        return event.key == Key::back;
     });
 }
 

@@ -18,7 +18,7 @@ public:
     template <std::derived_from<NativeView> View>
     static View& show(std::unique_ptr<View> view) {
         engine::Group& layer = view->display().nativeLayer();
-        const int position = static_cast<NativeView&>(*view).placeIn(layer);
+        const int position = placeIn(layer, static_cast<NativeView&>(*view).depth_);
         return layer.insert(position, std::move(view));
     }
 
@@ -26,8 +26,16 @@ public:
     /// touches in progress. It comes before the view's other children are added.
     void makeModal(std::function<void()> onBack = {});
 
+    /// The position in the native layer for something new of that depth.
+    static int placeIn(const engine::Group& layer, Depth depth);
+    /// Whether an alert or the activity indicator covers the pages and text boxes.
+    static bool isModalShown(engine::Display& display);
+
+protected:
+    /// Keeps the back key from the program, and calls `onBack` when it is pressed with this view in front.
+    void takeBackKey(std::function<void()> onBack);
+
 private:
-    int placeIn(const engine::Group& layer) const;
     bool isFrontmost() const;
 
     Depth depth_;

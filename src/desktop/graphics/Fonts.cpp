@@ -40,14 +40,14 @@ std::string findFontFile(const std::string& name) {
     const Pattern best(FcFontMatch(nullptr, wanted.get(), &result), FcPatternDestroy);
     FcChar8* file = nullptr;
     if (!best || FcPatternGetString(best.get(), FC_FILE, 0, &file) != FcResultMatch)
-        throw engine::Error("no font is installed that could stand for " + name);
+        throw engine::Error("No font is installed that could stand for " + name);
     return reinterpret_cast<const char*>(file);
 }
 
 TtfFont openFont(const std::string& file) {
     TtfFont font(TTF_OpenFont(file.c_str(), kMeasuringSize), TTF_CloseFont);
     if (!font)
-        throwSdlError("cannot read the font " + file);
+        throwSdlError("Cannot read the font " + file);
     TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
     return font;
 }
@@ -66,7 +66,7 @@ struct Fonts::Face {
 
 Fonts::Fonts() {
     if (TTF_Init() != 0)
-        throwSdlError("cannot draw text");
+        throwSdlError("Cannot draw text");
 }
 
 Fonts::~Fonts() {

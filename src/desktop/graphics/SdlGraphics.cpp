@@ -2,6 +2,8 @@
 
 #include "desktop/Window.h"
 #include "desktop/graphics/Pixels.h"
+#include "engine/display/DisplayObject.h"
+#include "engine/display/Picture.h"
 #include "engine/runtime/Error.h"
 
 #include <SDL.h>
@@ -15,7 +17,7 @@ using engine::BlendMode;
 using engine::Vertex;
 
 SdlPtr<SDL_Texture> upload(SDL_Renderer* renderer, SDL_Surface& pixels) {
-    return own(SDL_CreateTextureFromSurface(renderer, &pixels), "cannot hand a picture to the renderer");
+    return own(SDL_CreateTextureFromSurface(renderer, &pixels), "Cannot hand a picture to the renderer");
 }
 
 class ImageTexture final : public engine::Texture {
@@ -39,7 +41,7 @@ private:
             return std::move(pixels_);
         auto pixels = loadPicture(path_);
         if (!pixels)
-            throw engine::Error("the picture " + path_.string() + " is damaged");
+            throw engine::Error("The picture " + path_.string() + " is damaged");
         premultiply(*pixels);
         return pixels;
     }
@@ -115,7 +117,7 @@ void submit(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode mode,
                               reinterpret_cast<const SDL_Color*>(&first.r), kStride, &first.u, kStride,
                               static_cast<int>(vertices.size()), indices.data(),
                               static_cast<int>(indices.size()), sizeof(int)) != 0)
-        throwSdlError("cannot draw");
+        throwSdlError("Cannot draw");
 }
 
 /// The triangles that fill a convex polygon.
@@ -180,10 +182,6 @@ std::shared_ptr<engine::Texture> SdlGraphics::loadImage(const std::filesystem::p
     return textureOf(loadPicture(path));
 }
 
-std::shared_ptr<engine::Texture> SdlGraphics::decodeImage(std::string_view bytes) {
-    return textureOf(decodePicture(bytes));
-}
-
 std::shared_ptr<engine::MaskTexture> SdlGraphics::loadMask(const std::filesystem::path& path) {
     auto pixels = loadPicture(path);
     return pixels ? std::make_shared<AlphaMask>(std::move(pixels)) : nullptr;
@@ -208,7 +206,7 @@ void SdlGraphics::beginMasked() {
         layers_.push_back(
             own(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                   static_cast<int>(viewport_.width), static_cast<int>(viewport_.height)),
-                "cannot make a layer for a mask"));
+                "Cannot make a layer for a mask"));
         SDL_SetTextureScaleMode(layers_.back().get(), SDL_ScaleModeNearest);
     }
     SDL_SetRenderTarget(renderer, layers_[maskDepth_++].get());
@@ -227,6 +225,20 @@ void SdlGraphics::endMasked(const engine::MaskTexture& mask, std::span<const Ver
     SDL_SetRenderTarget(renderer, maskDepth_ > 0 ? layers_[maskDepth_ - 1].get() : nullptr);
     const std::vector<Vertex> patch = patchOfLayer(corners, viewport_);
     submit(renderer, layer, premultipliedBlend(BlendMode::normal), patch, fanOf(patch.size()));
+}
+
+std::shared_ptr<engine::Texture> decodeImage(std::string_view bytes) {
+    return textureOf(decodePicture(bytes));
+}
+
+void clipTo(engine::DisplayObject& object, const engine::Bounds& area) {
+    auto white =
+        own(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888), "Cannot make a mask");
+    SDL_FillRect(white.get(), nullptr, 0xFFFFFFFF);
+    object.setMask(
+        std::make_shared<engine::Mask>(std::make_shared<AlphaMask>(std::move(white)), area.size()));
+    object.maskX = area.center().x;
+    object.maskY = area.center().y;
 }
 
 } // namespace desktop

@@ -6,6 +6,10 @@
 
 #include <vector>
 
+namespace engine {
+class DisplayObject;
+}
+
 namespace desktop {
 
 class Window;
@@ -24,8 +28,6 @@ public:
 
     std::shared_ptr<engine::Texture> loadImage(const std::filesystem::path& path) override;
     std::shared_ptr<engine::MaskTexture> loadMask(const std::filesystem::path& path) override;
-    /// The same as loadImage() for the bytes of a file.
-    std::shared_ptr<engine::Texture> decodeImage(std::string_view bytes);
 
     double lineHeight(const engine::Font& font) override { return fonts_.lineHeight(font); }
     double lineWidth(const engine::Font& font, std::string_view line) override {
@@ -49,5 +51,11 @@ private:
         layers_; ///< one for each depth of masking so far, as large as the viewport
     std::size_t maskDepth_ = 0;
 };
+
+/// A texture of the bytes of an image file; null unless they are a whole picture.
+std::shared_ptr<engine::Texture> decodeImage(std::string_view bytes);
+
+/// Masks the object with a rectangle of its own coordinates.
+void clipTo(engine::DisplayObject& object, const engine::Bounds& area);
 
 } // namespace desktop

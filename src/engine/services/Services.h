@@ -12,6 +12,8 @@ class RatingPopup;
 class SocialNetwork;
 class Store;
 class System;
+class TextBoxes;
+class WebViews;
 
 /// What a device offers besides its screen, its speaker and its network. The host owns them all, and they
 /// outlive the program that is given this list.
@@ -19,6 +21,8 @@ struct Services {
     System& system;
     Alerts& alerts;
     ActivityIndicator& activityIndicator;
+    WebViews& webViews;
+    TextBoxes& textBoxes;
     Analytics& analytics;
     Notifications& notifications;
     RatingPopup& ratingPopup;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/display/Graphics.h"
+#include "engine/display/Group.h"
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+// Turns HTML into display objects with litehtml. Nothing here reads a file or the network.
+namespace desktop {
+
+/// A page, and as much of what it refers to as has arrived, by absolute address.
+struct PageSource {
+    std::string url;
+    std::string html;
+    std::map<std::string, std::shared_ptr<const engine::Texture>> pictures; ///< null for what was no picture
+    std::map<std::string, std::string> styleSheets;
+};
+
+struct LaidOutPage {
+    std::unique_ptr<engine::Group> content; ///< the page's top-left corner is its origin
+    double height = 0;
+    std::set<std::string> missingPictures;
+    std::set<std::string> missingStyleSheets;
+};
+
+/// Laying out recurses and blocks the frame, so a page must be of modest size and depth.
+bool canLayOut(const std::string& html);
+
+/// A CSS pixel is a content unit, unless the page names a viewport width: that is scaled to the view's.
+/// `onLink` gets the absolute address of a tapped link.
+LaidOutPage layOutPage(engine::Display& display, const PageSource& source, engine::Size view,
+                       const std::function<void(const std::string&)>& onLink);
+
+} // namespace desktop

@@ -1,0 +1,185 @@
+#include "desktop/web/WebView.h"
+
+#include "desktop/graphics/SdlGraphics.h"
+#include "engine/Engine.h"
+#include "engine/display/Shapes.h"
+#include "engine/net/Url.h"
+
+#include <fmt/format.h>
+
+namespace desktop {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view kFileScheme = "file://";
+constexpr std::size_t kMaxRequestsPerPage = 64;
+constexpr double kScrollBarWidth = 3;
+constexpr double kMinScrollBarLength = 16;
+
+std::string_view withoutQuery(std::string_view url) {
+    return url.substr(0, url.find_first_of("?#"));
+}
+
+std::string fileUrl(const std::filesystem::path& path) {
+    std::string url(kFileScheme);
+    for (const auto& step : path.relative_path())
+        url += '/' + urlEscape(step.string());
+    return url;
+}
+
+bool isWebUrl(std::string_view url) {
+    const auto parsed = parseUrl(url);
+    return parsed && parsed->isWeb();
+}
+
+} // namespace
+
+WebView::WebView(Engine& engine, const Owner& owner, WebViewOptions options)
+    : NativeView(engine.display, Depth::page),
+      engine_(engine),
+      size_(options.area.size()),
+      listener_(
+          owner, options.urlRequest ? options.urlRequest : [](const UrlRequest&) { return true; }) {
+    id = "webView";
+    setPosition({options.area.xMin, options.area.yMin});
+    const Bounds frame = Bounds::fromCorner({}, size_);
+    clipTo(*this, frame);
+    add<Rect>(display(), frame).fillColor = options.hasBackground ? kWhite : kTransparent;
+    scrollBar_ =
+        &add<RoundedRect>(display(), Bounds::around({size_.width - kScrollBarWidth, 0}, {kScrollBarWidth, 0}),
+                          kScrollBarWidth / 2);
+    scrollBar_->fillColor = {128, 128, 128, 190};
+    scrollTo(0);
+
+    addEventListener(kTouchEvent, *this, [this](const TouchEvent& touch) { return follow(touch); });
+    addEventListener(kTapEvent, *this, [](const TapEvent&) { return true; });
+    if (options.autoCancel)
+        takeBackKey([this] { removeSelf(); });
+
+    std::string url = options.url;
+    if (options.baseDirectory) {
+        const std::string_view name = withoutQuery(options.url);
+        ownFile_ = engine.runtime.files.pathFor(name, *options.baseDirectory);
+        url = fileUrl(ownFile_.value_or(name)) + options.url.substr(name.size());
+    }
+    engine.runtime.post(*this, [this, url] { navigate(url); });
+}
+
+/// Any call of the listener may remove the view.
+bool WebView::mayLoad(const std::string& url) {
+    return listener_({.url = url}) && isAlive();
+}
+
+void WebView::fail(const std::string& url, LoadError error, std::string message) {
+    engine_.runtime.post(
+        *this, [this, failure = UrlRequest{url, error, std::move(message)}] { listener_(failure); });
+}
+
+void WebView::navigate(const std::string& url) {
+    if (!mayLoad(url))
+        return;
+    if (load_)
+        fail(load_->url, LoadError::cancelled, "The load was cancelled.");
+    load_.reset();
+
+    if (url.starts_with(kFileScheme))
+        return loadFile(url);
+    if (!isWebUrl(url))
+        return fail(url, LoadError::unsupportedUrl, "The address is not that of a web page.");
+    load_.emplace().url = url;
+    engine_.network.request(*load_, {.url = url},
+                            [this, url](const WebResponse& response) { receive(url, response); });
+}
+
+void WebView::loadFile(const std::string& url) {
+    if (!ownFile_ || withoutQuery(url) != fileUrl(*ownFile_))
+        return fail(url, LoadError::fileForbidden, "A page may not open other files.");
+    auto html = readFile(*ownFile_);
+    if (!html)
+        return fail(url, LoadError::fileMissing, "The page could not be read.");
+    showPage(url, std::move(*html));
+}
+
+void WebView::receive(const std::string& url, const WebResponse& response) {
+    load_.reset();
+    const bool wasRedirected = !response.url.empty() && response.url != resolveUrl(url, url);
+    if (wasRedirected && !mayLoad(response.url))
+        return;
+    const std::string& source = wasRedirected ? response.url : url;
+    if (response.isError)
+        fail(source, LoadError::noConnection, "There is no connection to the server.");
+    else if (!response.isSuccess())
+        fail(source, LoadError::badResponse, fmt::format("The server answered {}.", response.status));
+    else
+        showPage(source, response.body);
+}
+
+void WebView::showPage(const std::string& url, std::string html) {
+    if (!canLayOut(html))
+        return fail(url, LoadError::badResponse, "The page is too large to show.");
+    page_.emplace().source = {.url = url, .html = std::move(html)};
+    scroll_ = 0;
+    layOut();
+    engine_.runtime.trace("page", withoutSecrets(url));
+}
+
+void WebView::layOut() {
+    page_->isLayoutDue = false;
+    LaidOutPage laidOut =
+        layOutPage(display(), page_->source, size_, [this](const std::string& url) { navigate(url); });
+    if (content_)
+        content_->removeSelf();
+    content_ = insert(*positionOf(*scrollBar_), std::move(laidOut.content));
+    contentHeight_ = laidOut.height;
+    scrollTo(scroll_);
+
+    for (const std::string& url : laidOut.missingStyleSheets)
+        fetch(url, false);
+    for (const std::string& url : laidOut.missingPictures)
+        fetch(url, true);
+}
+
+void WebView::fetch(const std::string& url, bool isPicture) {
+    if (!isWebUrl(url) || page_->requested.size() >= kMaxRequestsPerPage ||
+        !page_->requested.insert(url).second)
+        return;
+    engine_.network.request(*page_, {.url = url}, [this, url, isPicture](const WebResponse& response) {
+        if (!response.isSuccess())
+            return;
+        if (isPicture)
+            page_->source.pictures[url] = decodeImage(response.body);
+        else
+            page_->source.styleSheets[url] = response.body;
+        // What arrives in one step is laid out once, at the end of that step's answers.
+        if (!std::exchange(page_->isLayoutDue, true))
+            engine_.runtime.timers.start(*page_, 0ms, [this] { layOut(); });
+    });
+}
+
+bool WebView::follow(const TouchEvent& touch) {
+    if (touch.phase == TouchPhase::began) {
+        scrollAtTouch_ = scroll_;
+        display().touches().setFocus(*this, touch.id);
+    } else if (touch.phase == TouchPhase::moved) {
+        scrollTo(scrollAtTouch_ - (touch.position.y - touch.start.y));
+    }
+    return true;
+}
+
+void WebView::scrollTo(double offset) {
+    const double range = std::max(contentHeight_ - size_.height, 0.0);
+    scroll_ = std::clamp(offset, 0.0, range);
+    if (content_)
+        content_->y = -scroll_;
+
+    scrollBar_->isVisible = range >= 1;
+    if (scrollBar_->isVisible) {
+        const double length = std::max(size_.height * size_.height / contentHeight_, kMinScrollBarLength);
+        scrollBar_->setHeight(length);
+        scrollBar_->y = length / 2 + (size_.height - length) * scroll_ / range;
+    }
+}
+
+} // namespace desktop

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/services/WebViews.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace desktop {
+
+/// Web views drawn in the window. Each has the id "webView", and what can be tapped in it the id "link:"
+/// followed by the address as the page wrote it. A page that comes up is traced: "page", named by its
+/// address.
+class WindowWebViews : public engine::WebViews {
+public:
+    explicit WindowWebViews(engine::Engine& engine) : engine_(engine) {}
+
+    engine::Handle<engine::DisplayObject> newWebView(const engine::Owner& owner,
+                                                     engine::WebViewOptions options) override;
+
+    /// Scrolls the frontmost view as a mouse wheel does; positive notches go towards the top.
+    void turnWheel(double notches);
+
+private:
+    engine::Engine& engine_;
+};
+
+} // namespace desktop

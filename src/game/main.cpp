@@ -1,0 +1,53 @@
+#include "desktop/Devices.h"
+#include "desktop/Host.h"
+#include "desktop/loop/MainLoop.h"
+#include "engine/display/Shapes.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <iostream>
+
+namespace {
+
+void play(const std::string& device, const std::filesystem::path& dataDirectory) {
+    desktop::Host host({
+        .title = "Fizoglub",
+        .dataDirectory = dataDirectory.empty() ? desktop::defaultDataDirectory() : dataDirectory,
+        .device = desktop::deviceNamed(device),
+    });
+
+    engine::Display& display = host.engine().display;
+    display.stage().add<engine::Rect>(display, display.metrics().visibleArea).gradient = {{0, 217, 254},
+                                                                                          {0, 1, 120}};
+
+    desktop::runInWindow(host);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Fizoglub: lead a small fish with the mouse, and let the others poke it until it puffs up.",
+                 "fizoglub");
+    std::string dataDirectory;
+    std::string device = desktop::deviceNames().front();
+    app.set_version_flag("--version", "Fizoglub " FIZOGLUB_VERSION);
+    app.add_option("--data-dir", dataDirectory, "Where the game is saved (default: $XDG_DATA_HOME/fizoglub)")
+        ->type_name("DIR");
+    app.add_option("--device", device,
+                   fmt::format("The device to play as: {}", fmt::join(desktop::deviceNames(), ", ")))
+        ->type_name("NAME");
+
+    try {
+        app.parse(argc, argv);
+        play(device, dataDirectory);
+        return EXIT_SUCCESS;
+    } catch (const CLI::Success& helpOrVersion) {
+        return app.exit(helpOrVersion);
+    } catch (const CLI::ParseError& error) {
+        std::cerr << error.what() << " (see --help)\n";
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+    }
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,169 @@
+#include "desktop/Pixels.h"
+#include "engine/services/Services.h"
+#include "engine/services/WebViews.h"
+#include "support/Rig.h"
+#include "support/Server.h"
+
+namespace {
+
+using namespace engine;
+using namespace support;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+constexpr Bounds kArea{40, 40, 360, 240};
+
+class WebView : public testing::Test, public Rig {
+protected:
+    WebView() { writeStripes(dataDirectory() / "red.png", {0xFFFF0000}); }
+
+    /// Opens the pop-up with a listener that lets everything load but "game:" addresses.
+    void open(WebViewOptions options) {
+        options.area = kArea;
+        options.urlRequest = [this](const UrlRequest& request) {
+            if (request.errorCode)
+                errors.push_back(*request.errorCode);
+            else
+                asked.push_back(request.url);
+            return !request.url.starts_with("game:");
+        };
+        services().webViews.showWebPopup(*this, std::move(options));
+        settle();
+    }
+
+    void openLocal(const std::string& html, WebViewOptions options = {}) {
+        writeDocument("my page.html", html);
+        options.url = "my page.html?123";
+        options.baseDirectory = Directory::documents;
+        open(std::move(options));
+    }
+
+    std::vector<std::string> asked;
+    std::vector<LoadError> errors;
+};
+
+TEST_F(WebView, ShowsAPageWithItsStylesAndPicturesAndFollowsItsLinks) {
+    Server server;
+    server.answer("/old", {.status = 302, .headers = {{"Location", "/site/"}}});
+    server.answer("/site/", {.body = R"(<link rel="stylesheet" href="look.css"><script>write("ran")</script>
+        <a href="next"><img src="../red.png" width="100" height="50"></a>
+        <p>Fish &amp; chips, <a href="game:close">close this</a>)"});
+    server.answer("/site/look.css", {.body = "@import url(look.css); body { margin: 0; background: #00f }"});
+    server.answer("/red.png", {.body = readDocument("red.png")});
+    server.answer("/site/next", {.body = "Second page"});
+    open({.url = server.url("/old")});
+
+    EXPECT_THAT(texts(), ElementsAre("Fish & chips, ", "close this"));
+    EXPECT_THAT(pixel({138, 88}), LooksLike(kRed));
+    EXPECT_THAT(pixel({355, 235}), LooksLike(kBlue));
+    EXPECT_THAT(pixel({365, 235}), LooksLike(kBlack));
+
+    press("link:game:close");
+    tap({300, 60});
+    tap({100, 60});
+    settle();
+    EXPECT_THAT(texts(), ElementsAre("Second page"));
+    EXPECT_THAT(
+        asked, ElementsAre(server.url("/old"), server.url("/site/"), "game:close", server.url("/site/next")));
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(WebView, ALongPageScrollsWithinItsRectangleAndADragIsNoTap) {
+    openLocal(
+        R"(<body style="margin:0"><a href="game:top" style="display:block;height:300px;background:#f00"></a>
+                 <a href="game:bottom" style="display:block;height:50px;background:#00f"></a>)");
+    tap({100, 290});
+    drag({100, 230}, {100, 0}, 100ms);
+    EXPECT_THAT(pixel({100, 185}), LooksLike(kRed));
+    EXPECT_THAT(pixel({100, 238}), LooksLike(kBlue));
+    EXPECT_THAT(pixel({100, 35}), LooksLike(kBlack));
+
+    tap({100, 220});
+    EXPECT_THAT(asked, ElementsAre(StartsWith("file:///"), "game:bottom"));
+}
+
+TEST_F(WebView, APageIsScaledToItsViewportAndMayLetTheStageThrough) {
+    openLocal(R"(<meta name="viewport" content="width=160; user-scalable=0;"/>
+                 <body style="margin:0"><div style="width:50;height:20;background:red"></div>)",
+              {.hasBackground = false});
+    EXPECT_THAT(pixel({138, 78}), LooksLike(kRed));
+    EXPECT_THAT(pixel({142, 78}), LooksLike(kBlack));
+}
+
+TEST_F(WebView, APageReachesNoLocalFileButItself) {
+    writeDocument("secret.html", "Secret");
+    writeDocument("hide.css", "body { display: none }");
+    const std::string folder = "file://" + dataDirectory().string();
+    const std::string page = "<link rel=stylesheet href=hide.css><img src=red.png><img src='" + folder +
+                             "/red.png'><p><a href=secret.html>a</a> <a href='" + folder +
+                             "/secret.html'>b</a> <a href='?again'>c</a>";
+    openLocal(page);
+    EXPECT_THAT(pixel({55, 55}), testing::Not(LooksLike(kRed)));
+    for (const std::string& link :
+         {std::string("secret.html"), folder + "/secret.html", std::string("?again")})
+        press("link:" + link);
+    EXPECT_THAT(traced("page"), ElementsAre(EndsWith("page.html?123"), testing::HasSubstr("page.html")));
+
+    Server server;
+    server.answer("/", {.body = page});
+    open({.url = server.url("/")});
+    press("link:" + folder + "/secret.html");
+    open({.url = folder + "/secret.html"});
+    step();
+    EXPECT_EQ(errors, std::vector(4, LoadError::fileForbidden));
+    EXPECT_FALSE(sees("Secret"));
+}
+
+TEST_F(WebView, EachFailureHasItsCode) {
+    Server server;
+    std::string deep;
+    for (int i = 0; i < 5000; ++i)
+        deep += "<b>";
+    server.answer("/deep", {.body = deep});
+    const std::pair<WebViewOptions, LoadError> cases[] = {
+        {{.url = "http://127.0.0.1:1/"}, LoadError::noConnection},
+        {{.url = server.url("/missing")}, LoadError::badResponse},
+        {{.url = server.url("/deep")}, LoadError::badResponse},
+        {{.url = "mailto:a@b.test"}, LoadError::unsupportedUrl},
+        {{.url = "none.html", .baseDirectory = Directory::temporary}, LoadError::fileMissing},
+        {{.url = "../up.html", .baseDirectory = Directory::temporary}, LoadError::fileForbidden},
+    };
+    for (const auto& [options, error] : cases) {
+        open(options);
+        step();
+        EXPECT_THAT(std::exchange(errors, {}), ElementsAre(error)) << options.url;
+    }
+
+    server.stall("/slow");
+    openLocal("<a href='" + server.url("/slow") + "'>slow</a> <a href='?again'>again</a>");
+    press("link:" + server.url("/slow"));
+    press("link:?again");
+    step();
+    EXPECT_THAT(errors, ElementsAre(LoadError::cancelled));
+}
+
+TEST_F(WebView, ThePopupIsReplacedByTheNextAndClosesOnBackOnlyWhenAsked) {
+    WebViews& views = services().webViews;
+    openLocal("First");
+    back();
+    EXPECT_TRUE(views.isWebPopupShown());
+    openLocal("Second", {.autoCancel = true});
+    EXPECT_THAT(texts(), ElementsAre("Second"));
+    back();
+    EXPECT_THAT(texts(), IsEmpty());
+
+    views.showWebPopup(*this, {.area = kArea,
+                               .url = "my page.html",
+                               .baseDirectory = Directory::documents,
+                               .urlRequest = [&](const UrlRequest&) {
+                                   views.cancelWebPopup();
+                                   return true;
+                               }});
+    settle();
+    EXPECT_FALSE(views.isWebPopupShown());
+    EXPECT_EQ(traced("page").size(), 2u);
+}
+
+} // namespace
