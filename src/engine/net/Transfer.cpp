@@ -1,5 +1,6 @@
 #include "engine/net/Transfer.h"
 
+#include "engine/net/Url.h"
 #include "engine/runtime/Error.h"
 
 #include <algorithm>
@@ -9,6 +10,12 @@ namespace {
 
 constexpr long kMaxRedirects = 8;
 constexpr const char* kProtocols = "http,https";
+
+/// The environment's proxy would look for such a host on its own machine.
+bool isOnThisMachine(std::string_view address) {
+    const auto url = parseUrl(address);
+    return url && (url->host == "localhost" || url->host == "127.0.0.1" || url->host == "[::1]");
+}
 
 } // namespace
 
@@ -40,6 +47,8 @@ void Transfer::setLimits() {
 
 void Transfer::setMessage() {
     set(CURLOPT_URL, request_.url.c_str());
+    if (isOnThisMachine(request_.url))
+        set(CURLOPT_PROXY, "");
     if (request_.method != HttpMethod::get) {
         set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
         set(CURLOPT_POSTFIELDS, request_.body.data());

@@ -79,7 +79,12 @@ TEST_P(EveryStoreTest, APurchaseIsGrantedOnceAndACancelledOneNever) {
 
 TEST_P(EveryStoreTest, APaymentThatACrashCutShortArrivesAtTheNextStart) {
     buyFromStore("pack");
-    answer("Buy");
+    struct Crash {};
+    runtime().bus.addEventListener(engine::kTraceEvent, *this, [](const engine::TraceEvent& event) {
+        if (event.name == "purchased")
+            throw Crash();
+    });
+    EXPECT_THROW(choose("Buy"), Crash);
     ASSERT_EQ(balance("coins"), 10);
     for (int run = 0; run < 2; ++run) {
         reopen(Ending::crash);
