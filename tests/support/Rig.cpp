@@ -106,6 +106,13 @@ void Rig::wait(Millis time) {
     step(stepsIn(time));
 }
 
+void Rig::settle() {
+    do {
+        engine().network.waitForTransfers();
+        step();
+    } while (engine().network.isBusy() && !engine().isSuspended());
+}
+
 void Rig::skipWallTime(std::chrono::seconds time) {
     state_->skipped += time;
 }

@@ -35,7 +35,7 @@ std::string_view nameOf(TransactionState state) {
 } // namespace
 
 StandInStore::StandInStore(engine::Runtime& runtime, engine::Alerts& alerts)
-    : runtime_(runtime), alerts_(alerts), ledger_(runtime.files) {
+    : runtime_(runtime), alerts_(alerts), ledger_(runtime) {
     readListings();
 }
 

@@ -1,7 +1,7 @@
 #include "desktop/standins/StoreLedger.h"
 
-#include "engine/runtime/Files.h"
 #include "engine/runtime/JsonData.h"
+#include "engine/runtime/Runtime.h"
 
 #include <nlohmann/json.hpp>
 
@@ -24,9 +24,14 @@ std::vector<std::string> textsOf(const Json& ledger, std::string_view key) {
 
 } // namespace
 
-StoreLedger::StoreLedger(const engine::Files& files) : files_(&files) {
+StoreLedger::StoreLedger(const engine::Runtime& runtime) : files_(&runtime.files) {
     const Json ledger =
-        engine::parseJson(files.read(kFileName, Directory::documents).value_or("")).value_or(Json());
+        engine::parseJson(files_->read(kFileName, Directory::documents).value_or("")).value_or(Json());
+    if (!ledger.is_object() && files_->exists(kFileName, Directory::documents)) {
+        const auto aside = files_->moveAside(kFileName, Directory::documents);
+        runtime.console.print("WARNING : the store starts anew; " + aside.value_or(kFileName) +
+                              " is damaged.");
+    }
     for (const std::string& product : textsOf(ledger, "owned"))
         owned_.insert(product);
     for (const std::string& product : textsOf(ledger, "unfinished"))

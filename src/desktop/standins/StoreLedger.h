@@ -8,17 +8,17 @@
 
 namespace engine {
 class Files;
+class Runtime;
 } // namespace engine
 
 namespace desktop {
 
-/// What a real store keeps on its servers, in a file of the data directory. What cannot be read of that file
-/// counts as never bought.
+/// What a real store keeps on its servers, in a file of the data directory. A damaged one is moved aside.
 class StoreLedger {
 public:
     static constexpr const char* kFileName = "store-ledger.json";
 
-    explicit StoreLedger(const engine::Files& files);
+    explicit StoreLedger(const engine::Runtime& runtime);
 
     /// The products that are bought for good.
     const std::set<std::string>& owned() const { return owned_; }

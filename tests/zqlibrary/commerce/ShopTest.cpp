@@ -169,6 +169,15 @@ TEST_F(ShopTest, APaymentForAnUnknownProductWaitsForTheCatalogue) {
     EXPECT_EQ(balance("coins"), 17);
 }
 
+TEST_F(ShopTest, ADamagedLedgerIsKeptAndTheStoreSellsOn) {
+    writeDocument("store-ledger.json", R"({"owned": [)");
+    reopen();
+    buyFromStore("removeAds");
+    choose("Buy");
+    EXPECT_EQ(readDocument("store-ledger.json.corrupt"), R"({"owned": [)");
+    EXPECT_EQ(readDocument("store-ledger.json"), R"({"owned":["test.removeads"],"unfinished":[]})");
+}
+
 TEST_F(ShopTest, AStoreThatCannotSellSaysSo) {
     open();
     store().isReachable = false;
