@@ -96,6 +96,7 @@ ZQLibrary::ZQLibrary(engine::Engine& hostEngine, const engine::Services& hostSer
       promo(modules_.make<ZQPromo>(runtime, engine.network, services.alerts, products, shop, config.promo))
 // clang-format on
 {
+    style.useAudio(audio);
     engine.scenes.loader = [this](const std::string& path) {
         const auto* const factory = loader.require<engine::SceneFactory>(path);
         return factory ? *factory : nullptr;

@@ -1,7 +1,9 @@
 #include "engine/controls/ScrollView.h"
+#include "engine/display/Display.h"
 #include "zqlibrary/ui/style/RequiredImage.h"
 #include "zqlibrary/ui/style/ZQStyle.h"
 #include "zqlibrary/ui/widgets/Holder.h"
+#include "zqlibrary/ui/widgets/LevelBar.h"
 #include "zqlibrary/ui/widgets/PageMarker.h"
 #include "zqlibrary/ui/widgets/TiledImage.h"
 #include "zqlibrary/worlds/ZQParallax.h"
@@ -43,6 +45,27 @@ std::unique_ptr<Holder> ZQStyle::newHolder(const HolderOptions& options) {
     auto holder = std::make_unique<Holder>(display_, std::move(background), std::move(label));
     holder->setPosition({options.x.value_or(screen_.screenRight), options.y.value_or(screen_.screenTop)});
     return holder;
+}
+
+std::unique_ptr<LevelBar> ZQStyle::newLevelBar(const LevelBarOptions& options) {
+    const auto style =
+        resolveStyle({"levelBar", &StyleSheet::levelBar}, options.style, options.styleSheet, "newLevelBar");
+    LevelBar::Parts parts{
+        .offset = {options.xOffset, options.yOffset}, .minX = options.minX, .maxX = options.maxX};
+    parts.text = newText({.style = style.text, .referencePoint = ReferencePoint::centerRight});
+    parts.background = requiredImage("ERROR : ZQStyle : newLevelBar - Cant find level bar background",
+                                     [&] { return newImage(style.background); });
+    parts.fill = requiredImage("ERROR : ZQStyle : newLevelBar - Cant find level bar fill",
+                               [&] { return newImage(style.fill); });
+    parts.mask = display_.loadMask(style.mask);
+
+    auto bar =
+        std::make_unique<LevelBar>(display_, life_, audio_, std::move(parts), options.levelStringFormat);
+    bar->setReferencePoint(ReferencePoint::center);
+    bar->setPosition(centerOr(options.x, options.y));
+    bar->setLevelString(options.initialLevel);
+    bar->setPercentComplete(options.initialPercent);
+    return bar;
 }
 
 std::unique_ptr<PageMarker> ZQStyle::newPageMarker(const PageMarkerOptions& options) {

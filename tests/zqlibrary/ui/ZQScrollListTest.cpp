@@ -1,0 +1,256 @@
+#include "zqlibrary/ui/widgets/ZQScrollList.h"
+
+#include "engine/controls/Button.h"
+#include "engine/display/Shapes.h"
+#include "support/LibraryRig.h"
+
+#include <gmock/gmock.h>
+
+namespace zq {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Names = std::vector<std::string>;
+
+constexpr Point kFocus{240, 160};
+
+/// Horizontal lists of items that are 100 units long.
+class ZQScrollListTest : public testing::Test, public support::LibraryRig {
+protected:
+    std::unique_ptr<DisplayObject> item(const std::string& id, double length = 100) {
+        auto group = std::make_unique<Group>(display());
+        group->id = id;
+        group->add<engine::Rect>(display(), Bounds::around({}, {length, 80}));
+        group->addEventListener(kFocusEvent, *this, [this](const FocusEvent& event) {
+            events.push_back((event.phase == FocusPhase::got ? "got " : "lost ") + event.target.id);
+        });
+        group->addEventListener(engine::kTouchEvent, *this, [this](const TouchEvent& event) {
+            if (event.phase == TouchPhase::ended)
+                events.push_back("touched " + event.target->id);
+            return true;
+        });
+        return group;
+    }
+
+    ZQScrollList& make(ScrollListOptions options) {
+        options.orientation = ListOrientation::horizontal;
+        options.centerX = kFocus.x;
+        options.centerY = kFocus.y;
+        options.itemCallback = [this](int index, int section) {
+            return item(char('a' + section - 1) + std::to_string(index));
+        };
+        return stage().add<ZQScrollList>(display(), library().transition, std::move(options));
+    }
+
+    ZQScrollList& makeSections() {
+        return make({.numItems = 2,
+                     .disableFocus = true,
+                     .xOffset = 5,
+                     .sections = {.sectionHeaderCallback =
+                                      [this](int section) { return item("h" + std::to_string(section), 20); },
+                                  .sectionSizeCallback = [](int section) { return 3 - section; },
+                                  .headerPreviousOffSet = 1,
+                                  .headerNextOffSet = 2}});
+    }
+
+    std::vector<double> xOf(const Names& ids) {
+        std::vector<double> positions;
+        for (const std::string& id : ids)
+            positions.push_back(find(id) ? find(id)->x : -1);
+        return positions;
+    }
+
+    static std::vector<int> indicesOf(const ZQScrollList& list) {
+        std::vector<int> indices;
+        for (const DisplayObject* each : list.getItems())
+            indices.push_back(list.placeOf(*each)->index);
+        return indices;
+    }
+
+    void swipe(double distance, Millis time) {
+        drag(kFocus, kFocus + Point{distance, 0}, time);
+        wait(100ms);
+    }
+
+    Names takeEvents() { return std::exchange(events, {}); }
+
+    Names events;
+};
+
+TEST_F(ZQScrollListTest, LaysOutSectionsWithTheirOffsets) {
+    const auto& list = makeSections();
+    EXPECT_THAT(xOf({"h1", "a1", "a2", "h2", "b1"}), ElementsAre(11, 77, 187, 253, 319));
+    EXPECT_EQ(list.getFocusedItem(), nullptr);
+    EXPECT_EQ(list.getItemUnderEvent(kFocus + Point{187, 0}), find("a2"));
+    EXPECT_EQ(list.getItemUnderEvent(kFocus + Point{11, 0}), find("h1"));
+    EXPECT_EQ(list.getItemUnderEvent(kFocus + Point{132, 0}), nullptr);
+}
+
+TEST_F(ZQScrollListTest, RefusesWhatItCannotBuildOrFocus) {
+    EXPECT_THAT([&] { ZQScrollList(display(), library().transition, {}); },
+                testing::ThrowsMessage<engine::Error>("Error: missing input arguments!"));
+    EXPECT_THAT([&] { make({.numItems = 2, .initialFocus = 3}); },
+                testing::ThrowsMessage<engine::Error>(" Index out of bounds"));
+}
+
+TEST_F(ZQScrollListTest, AShortMoveReachesTheItemAndALongerOneDragsTheWholeWay) {
+    auto& list = make({.numItems = 3, .initialFocus = 2});
+    list.focusOnItem(2);
+    swipe(10, 100ms);
+    EXPECT_THAT(takeEvents(), ElementsAre("got a2", "touched a2"));
+
+    down(kFocus);
+    move(kFocus + Point{14, 30});
+    EXPECT_EQ(find("a2")->contentBounds().center(), kFocus + Point(14, 0));
+    wait(600ms);
+    up();
+    wait(100ms);
+    EXPECT_THAT(takeEvents(), ElementsAre("lost a2", "got a2"));
+    EXPECT_EQ(find("a2")->contentBounds().center(), kFocus);
+}
+
+TEST_F(ZQScrollListTest, AFlickFocusesTheNeighbourAndASlowDragTheNearest) {
+    const auto& list = make({.numItems = 4});
+    wait(100ms);
+    struct Swipe {
+        double distance;
+        Millis time;
+        std::string focused;
+    };
+    for (const Swipe& each : std::vector<Swipe>{{40, 300ms, "a1"},
+                                                {-40, 300ms, "a2"},
+                                                {-40, 800ms, "a2"},
+                                                {-150, 800ms, "a4"},
+                                                {-40, 300ms, "a4"},
+                                                {90, 300ms, "a3"},
+                                                {40, 300ms, "a2"}}) {
+        swipe(each.distance, each.time);
+        EXPECT_EQ(list.getFocusedItem()->id, each.focused) << each.distance;
+        EXPECT_NEAR(list.getFocusedItem()->contentBounds().center().x, kFocus.x, 1e-6);
+    }
+}
+
+TEST_F(ZQScrollListTest, AGlideSlowsDownStopsAtABorderAndLeavesAListThatFits) {
+    auto& list = make({.numItems = 10, .disableFocus = true});
+    list.startMovementWithSpeed({-10, 0}, 240, 480);
+    int steps = 0;
+    for (; list.isGliding(); ++steps)
+        step();
+    EXPECT_EQ(steps, 38);
+    EXPECT_NEAR(list.contentBounds().xMin, 240 - 98.2, 0.1);
+
+    list.startMovementWithSpeed({30, 0}, 240, 480);
+    wait(1s);
+    EXPECT_NEAR(list.contentBounds().xMin, 240, 1e-6);
+
+    list.startMovementWithSpeed({-10, 0}, 0, 2000);
+    step(3);
+    EXPECT_NEAR(list.contentBounds().xMin, 240, 1e-6);
+    list.removeSelf();
+    step(2);
+}
+
+TEST_F(ZQScrollListTest, AFreeListDropsAStepPastItsBorderAndATouchEndsItsGlide) {
+    const auto& list = make({.numItems = 10, .disableFocus = true, .leftBorder = 250, .rightBorder = 480});
+    down({300, 160});
+    move({320, 160});
+    EXPECT_EQ(list.contentBounds().xMin, 240);
+    move({200, 160});
+    EXPECT_EQ(list.contentBounds().xMin, 120);
+    wait(450ms);
+    up(); // 100 units in half a second
+    EXPECT_NEAR(list.contentBounds().xMin, 116, 1e-6);
+    down({300, 160});
+    EXPECT_FALSE(list.isGliding());
+}
+
+TEST_F(ZQScrollListTest, ADragOfNoDurationStartsNoGlide) {
+    const auto& list = make({.numItems = 10, .disableFocus = true});
+    engine().queueInput(engine::TouchInput{TouchPhase::began, {300, 160}});
+    engine().queueInput(engine::TouchInput{TouchPhase::moved, {250, 160}});
+    engine().queueInput(engine::TouchInput{TouchPhase::ended, {250, 160}});
+    step(5);
+    EXPECT_EQ(list.contentBounds().xMin, 190);
+}
+
+TEST_F(ZQScrollListTest, AButtonInAnItemWorksAndLeavesNoDragBehind) {
+    const auto& list = make({.numItems = 3, .disableFocus = true});
+    int releases = 0;
+    static_cast<Group*>(find("a1"))
+        ->add<engine::Button>(
+            display(), engine::ButtonOptions{
+                           .width = 40, .id = "buy", .handlers = {.onRelease = [&](auto&) { ++releases; }}});
+    press("buy");
+    EXPECT_EQ(releases, 1);
+    drag({400, 20}, {400, 160}, 100ms);
+    EXPECT_EQ(list.contentBounds().xMin, 240);
+}
+
+TEST_F(ZQScrollListTest, RemovingClosesTheGapAndLocksOnWhatIsNearest) {
+    auto& list = make({.numItems = 4, .initialFocus = 2});
+    events.clear();
+    list.removeItemFromList({9});
+    list.removeItemFromList({2});
+    EXPECT_THAT(xOf({"a1", "a2", "a3", "a4"}), ElementsAre(50, -1, 150, 250));
+    EXPECT_THAT(indicesOf(list), ElementsAre(1, 2, 3));
+    EXPECT_THAT(takeEvents(), ElementsAre("got a3"));
+    EXPECT_EQ(list.contentWidth(), 300);
+
+    list.removeItemFromList({2}, true);
+    wait(200ms);
+    EXPECT_NEAR(find("a3")->xScale, 0.2, 1e-6);
+    wait(150ms);
+    EXPECT_NEAR(find("a4")->x, 210, 1e-6);
+    EXPECT_THAT(takeEvents(), IsEmpty());
+    wait(150ms);
+    EXPECT_THAT(takeEvents(), ElementsAre("got a4"));
+}
+
+TEST_F(ZQScrollListTest, AddingPushesLaterItemsAndHeadersOn) {
+    auto& list = makeSections();
+    list.addItemToList({1, 1}, item("first", 60));
+    EXPECT_THAT(xOf({"h1", "first", "a1", "a2", "h2", "b1"}), ElementsAre(11, 57, 142, 252, 318, 384));
+    list.addItemToList({4, 1}, item("last", 40));
+    EXPECT_THAT(xOf({"a2", "last", "h2", "b1"}), ElementsAre(252, 327, 363, 429));
+    EXPECT_THAT(indicesOf(list), ElementsAre(1, 2, 3, 4, 1));
+
+    list.removeItemFromList({1, 2});
+    list.addItemToList({1, 2}, item("only"));
+    EXPECT_THAT(xOf({"only"}), ElementsAre(429));
+    EXPECT_NE(list.getFocusedItem(), find("only"));
+}
+
+TEST_F(ZQScrollListTest, OverlappingEditsAddUpAndAnEmptiedListFillsAgain) {
+    auto& list = make({.numItems = 2});
+    auto growing = item("new");
+    growing->setScale(0.01);
+    list.addItemToList({1}, std::move(growing), true);
+    EXPECT_EQ(list.getFocusedItem(), find("new"));
+    step(3);
+    std::function<void()> completion;
+    list.removeItemFromList({2}, true, [&](DisplayObject& leaving, auto done) {
+        leaving.removeSelf();
+        completion = done;
+    });
+    completion();
+    completion();
+    wait(1s);
+    EXPECT_THAT(xOf({"new", "a1", "a2"}), ElementsAre(50, -1, 150));
+    EXPECT_EQ(find("new")->xScale, 1);
+
+    list.removeItemFromList({1});
+    list.removeItemFromList({1});
+    EXPECT_THAT(list.getItems(), IsEmpty());
+    list.addItemToList({1}, item("again"));
+    events.clear();
+    swipe(40, 800ms);
+    EXPECT_THAT(takeEvents(), ElementsAre("lost again", "got again"));
+
+    list.removeSelf();
+    step();
+    completion();
+}
+
+} // namespace
+} // namespace zq
