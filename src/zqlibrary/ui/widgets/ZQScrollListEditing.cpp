@@ -1,6 +1,8 @@
 #include "zqlibrary/lifecycle/ZQTransition.h"
 #include "zqlibrary/ui/widgets/ZQScrollList.h"
 
+#include <span>
+
 namespace zq {
 namespace {
 
