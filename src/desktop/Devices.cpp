@@ -14,7 +14,7 @@ std::vector<std::pair<std::string, engine::Device>> profiles() {
         {"iphone", {"iPhone OS", "iPhone", 960, 640}},
         {"iphone5", {"iPhone OS", "iPhone", 1136, 640}},
         {"ipad", {"iPhone OS", "iPad", 1024, 768}},
-        {"android", {"Android", "Android Phone", 800, 480, 3.5, 2.1}},
+        {"android", {"Android", "Android Phone", 800, 480, 3.5, 2.1, 240}},
         {"android-tablet", {"Android", "Android Tablet", 1280, 800, 8.5, 5.3}},
         {"kindle-fire", {"Android", "Kindle Fire", 1024, 600, 6.06, 3.55}},
     };

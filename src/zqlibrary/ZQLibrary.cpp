@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/services/Services.h"
 #include "zqlibrary/ZQLibraryConfig.h"
+#include "zqlibrary/ads/ZQAds.h"
+#include "zqlibrary/ads/ZQAdsOverlay.h"
 #include "zqlibrary/ads/networks/ZQAmazonIAP.h"
 #include "zqlibrary/commerce/ZQCredits.h"
 #include "zqlibrary/commerce/ZQProducts.h"
@@ -79,8 +81,13 @@ ZQLibrary::ZQLibrary(engine::Engine& hostEngine, const engine::Services& hostSer
 
       rating(modules_.make<ZQRating>(runtime, services, settings, config.base, config.store, config.rating)),
       credits(modules_.make<ZQCredits>(runtime, config.credits)),
-      audio(modules_.make<ZQAudio>(runtime, engine.audio, settings, platform, config.audio)),
       nativeInfo(modules_.make<ZQNativeInfo>(runtime, loader, platform)),
+      ads(modules_.make<ZQAds>(
+          AdContext{runtime, display, engine.network, services, loader, timer, ui, platform, config.base,
+                    config.ads},
+          config.store, credits, notification, nativeInfo)),
+      moreGames(modules_.make<ZQMoreGames>(ads, notification, config.store, config.moreGames)),
+      audio(modules_.make<ZQAudio>(runtime, engine.audio, settings, platform, config.audio)),
       registration(modules_.make<ZQRegister>(
           runtime, engine.network, services.socialNetwork, settings, nativeInfo,
           ZQRegister::Options{config.registration, config.store, config.fb.appId})),
@@ -101,6 +108,9 @@ ZQLibrary::ZQLibrary(engine::Engine& hostEngine, const engine::Services& hostSer
         const auto* const factory = loader.require<engine::SceneFactory>(path);
         return factory ? *factory : nullptr;
     };
+    loader.provideValue<engine::SceneFactory>(config.base.libPath + ZQAdsOverlay::kPath, [this] {
+        return std::make_unique<ZQAdsOverlay>(engine.scenes, ads, products, shop, notification);
+    });
 }
 
 } // namespace zq

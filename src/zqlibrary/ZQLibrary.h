@@ -12,11 +12,13 @@ struct Services;
 namespace zq {
 
 class Images;
+class ZQAds;
 class ZQAudio;
 class ZQBackKeyListeners;
 class ZQCredits;
 class ZQLoadingScreen;
 class ZQLogger;
+class ZQMoreGames;
 class ZQNativeInfo;
 class ZQNotification;
 class ZQProducts;
@@ -83,8 +85,10 @@ public:
     // The rating prompt, credits, advertising, sound and the install registration.
     ZQRating& rating;
     ZQCredits& credits;
-    ZQAudio& audio;
     ZQNativeInfo& nativeInfo;
+    ZQAds& ads;
+    ZQMoreGames& moreGames;
+    ZQAudio& audio;
     ZQRegister& registration;
 
     // The shop.

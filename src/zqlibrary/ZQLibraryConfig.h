@@ -1,11 +1,13 @@
 #pragma once
 
+#include "zqlibrary/ads/ZQAdsConfig.h"
 #include "zqlibrary/commerce/CommerceConfig.h"
 #include "zqlibrary/core/BaseConfig.h"
 #include "zqlibrary/core/ZQRequire.h"
 #include "zqlibrary/media/ZQAudioConfig.h"
 #include "zqlibrary/outreach/ZQAnalytics.h"
 #include "zqlibrary/outreach/ZQFBConfig.h"
+#include "zqlibrary/outreach/ZQMoreGames.h"
 #include "zqlibrary/outreach/ZQRating.h"
 #include "zqlibrary/outreach/ZQRegister.h"
 #include "zqlibrary/storage/ZQVersion.h"
@@ -31,6 +33,8 @@ struct ZQLibraryConfig {
     std::optional<ZQVersionConfig> version = ZQVersionConfig();
     std::optional<ZQRatingConfig> rating = ZQRatingConfig();
     std::optional<ZQCreditsConfig> credits = ZQCreditsConfig();
+    ZQAdsConfig ads;
+    ZQMoreGamesConfig moreGames;
     std::optional<ZQAudioConfig> audio = ZQAudioConfig();
     std::optional<ZQRegisterConfig> registration = ZQRegisterConfig();
     ZQFBConfig fb;

@@ -13,7 +13,16 @@
 namespace support {
 namespace {
 
-Answer answerWithFile(const std::filesystem::path& folder, const std::string& path) {
+/// Where the sample site's documents expect it to be served.
+constexpr std::string_view kSampleBase = "http://127.0.0.1:8000";
+
+std::string rebased(std::string content, const std::string& base) {
+    for (auto at = content.find(kSampleBase); at != content.npos; at = content.find(kSampleBase, at + 1))
+        content.replace(at, kSampleBase.size(), base);
+    return content;
+}
+
+Answer answerWithFile(const std::filesystem::path& folder, const std::string& path, const std::string& base) {
     const engine::Files files({.resource = folder});
     const std::string name = path.substr(1) + (path.ends_with('/') ? "index.html" : "");
     const auto content = folder.empty() ? std::nullopt : files.read(name, engine::Directory::resource);
@@ -22,7 +31,8 @@ Answer answerWithFile(const std::filesystem::path& folder, const std::string& pa
     const std::map<std::string, std::string> types{
         {".html", "text/html"}, {".json", "application/json"}, {".png", "image/png"}, {".css", "text/css"}};
     const auto type = types.find(std::filesystem::path(name).extension());
-    return {.body = *content, .contentType = type == types.end() ? "application/octet-stream" : type->second};
+    return {.body = rebased(*content, base),
+            .contentType = type == types.end() ? "application/octet-stream" : type->second};
 }
 
 } // namespace
@@ -39,12 +49,16 @@ struct Server::State {
     std::filesystem::path folder;
     std::vector<Received> requests;
 
+    std::string base() const { return fmt::format("http://127.0.0.1:{}", port); }
+
     Handler record(const Received& request) {
         const std::lock_guard lock(mutex);
         requests.push_back(request);
         if (const auto found = handlers.find(request.path); found != handlers.end())
             return found->second;
-        return [root = folder](const Received& asked) { return answerWithFile(root, asked.path); };
+        return [root = folder, base = base()](const Received& asked) {
+            return answerWithFile(root, asked.path, base);
+        };
     }
 
     void respond(const httplib::Request& request, httplib::Response& response) {
@@ -84,7 +98,7 @@ Server::~Server() {
 }
 
 std::string Server::url(std::string_view path) const {
-    return fmt::format("http://127.0.0.1:{}{}", state_->port, path);
+    return state_->base() + std::string(path);
 }
 
 void Server::answer(const std::string& path, Answer answer) {

@@ -43,7 +43,8 @@ public:
     void handle(const std::string& path, Handler handler);
     /// The path takes requests and leaves them unanswered for as long as the server lives.
     void stall(const std::string& path);
-    /// Answers the other paths with the files of a folder.
+    /// Answers the other paths with the files of a folder. Where they speak of http://127.0.0.1:8000, they
+    /// are made to speak of this server.
     void serve(std::filesystem::path folder);
 
     std::vector<Received> requests() const;

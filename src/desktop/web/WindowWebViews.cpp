@@ -16,10 +16,16 @@ engine::Handle<engine::DisplayObject> WindowWebViews::newWebView(const engine::O
 }
 
 void WindowWebViews::turnWheel(double notches) {
-    const engine::Group& layer = engine_.display.nativeLayer();
-    if (auto* view =
-            layer.numChildren() > 0 ? dynamic_cast<WebView*>(&layer.child(layer.numChildren())) : nullptr)
-        view->scrollBy(-notches * kScrollPerNotch);
+    if (NativeView::isModalShown(engine_.display))
+        return;
+    // The program may have put a view into a group of its own.
+    WebView* frontmost = nullptr;
+    for (engine::DisplayObject* object : engine_.display.nativeLayer().descendants()) {
+        if (auto* const view = dynamic_cast<WebView*>(object))
+            frontmost = view;
+    }
+    if (frontmost)
+        frontmost->scrollBy(-notches * kScrollPerNotch);
 }
 
 } // namespace desktop

@@ -15,6 +15,7 @@ struct Device {
     int pixelHeight = 640;
     std::optional<double> widthInInches;
     std::optional<double> heightInInches;
+    double densityDpi = 160;                               ///< roughly, as Android reports it
     Orientation orientation = Orientation::landscapeRight; ///< at start; changes come as kOrientationEvent
 };
 

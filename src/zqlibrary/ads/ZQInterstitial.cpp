@@ -1,0 +1,121 @@
+#include "zqlibrary/ads/ZQInterstitial.h"
+
+#include "engine/runtime/Runtime.h"
+#include "zqlibrary/ads/NetworkCatalogue.h"
+#include "zqlibrary/lifecycle/ZQTimer.h"
+
+namespace zq {
+namespace {
+
+constexpr Seconds kNoCutOff{-1};
+
+std::vector<std::string> defaultNetworks() {
+    return {"chartboost", "playhaven", "revmob",  "mopub",  "revmob_native",
+            "vungle",     "mmedia",    "jumptap", "smaato", kDummyInterstitialKey};
+}
+
+} // namespace
+
+ZQInterstitial::ZQInterstitial(const AdContext& context) : context_(context) {
+    screens_[kDefaultScreen] = {.probability = 0.3, .networks = defaultNetworks(), .cutOffTimer = kNoCutOff};
+}
+
+void ZQInterstitial::setDebugMode(bool isOn) {
+    isDebugMode_ = isOn;
+    if (!isOn)
+        return;
+    AdNetwork* const placeholder = startPlaceholder(context_, kDummyInterstitialKey, callbacks());
+    if (auto* const network = dynamic_cast<InterstitialNetwork*>(placeholder))
+        networks_.add({kDummyInterstitialKey, network, kPlaceholderRank});
+}
+
+void ZQInterstitial::addNetwork(const NetworkEntry& entry) {
+    if (isDebugMode_) {
+        context_.print(
+            "ZQInterstitial :: Warning :: Interstitial in Debug Mode, will load only Dummy Module");
+    } else if (entry.enabled && entry.name == kDummyInterstitialKey) {
+        context_.print("ZQInterstitial :: Warning :: dummyInterstitial is only loaded in Debug Mode");
+    } else if (auto* const network =
+                   startAdNetwork<InterstitialNetwork>(context_, entry, AdRole::interstitial, callbacks())) {
+        networks_.add({entry.name, network, entry.interstitial, entry.cache});
+    }
+}
+
+void ZQInterstitial::addScreensInfo(const ScreenEntries& screens) {
+    for (const auto& [name, entry] : screens) {
+        const Screen screen{.probability = entry.prob,
+                            .networks = entry.networks.value_or(defaultNetworks()),
+                            .cutOffTimer = entry.ignoreCutOff ? kNoCutOff : settings_.cutOffTimer};
+        for (const std::string& key : screen.networks) {
+            if (const auto* const loaded = networks_.find(key); loaded && loaded->cache)
+                loaded->network->cacheScreen(name);
+        }
+        screens_[name] = screen;
+    }
+}
+
+void ZQInterstitial::showInterstitial(const std::string& screenName) {
+    const Screen& screen = screenFor(screenName);
+    Runtime& runtime = context_.runtime;
+    if (runtime.random.uniform() >= screen.probability)
+        return;
+    if (lastRequestTime_ && runtime.now() - *lastRequestTime_ + engine::kTimeTolerance < screen.cutOffTimer)
+        return;
+    lastRequestTime_ = runtime.now();
+
+    if (const auto* const chosen = isDebugMode_ ? networks_.find(kDummyInterstitialKey)
+                                                : networks_.draw(runtime.random, screen.networks))
+        showInterstitial(screenName, chosen->key);
+    else
+        context_.print("ZQAds :: Warning :: Trying to display interstitial with no network enabled");
+}
+
+void ZQInterstitial::showInterstitial(const std::string& screenName, const std::string& networkKey) {
+    const auto* const loaded = networks_.find(networkKey);
+    if (!loaded)
+        return;
+    loaded->network->showInterstitial(
+        screenName, {*this, [=, this](bool success) { onResult(screenName, networkKey, success); }});
+    // Only now, so that a network that refuses on the spot is not backfilled.
+    awaited_ = networkKey;
+}
+
+void ZQInterstitial::interstitialEnabled(bool isEnabled) {
+    for (const auto& loaded : networks_)
+        loaded.network->interstitialEnabled(isEnabled);
+}
+
+WebPageNetwork* ZQInterstitial::webPageNetwork() const {
+    for (const auto& loaded : networks_) {
+        if (auto* const network = dynamic_cast<WebPageNetwork*>(loaded.network))
+            return network;
+    }
+    return nullptr;
+}
+
+AdCallbacks ZQInterstitial::callbacks() {
+    return {.onClick = {*this, [this] { context_.runtime.bus.dispatchEvent(kClickedInterstitialEvent); }},
+            .onClose = {*this, [this] { context_.runtime.bus.dispatchEvent(kClosedInterstitialEvent); }}};
+}
+
+const ZQInterstitial::Screen& ZQInterstitial::screenFor(const std::string& screenName) const {
+    return screens_.at(screens_.contains(screenName) ? screenName : kDefaultScreen);
+}
+
+void ZQInterstitial::onResult(const std::string& screenName, const std::string& networkKey, bool success) {
+    const bool wasAwaited = awaited_ == networkKey;
+    if (wasAwaited)
+        awaited_.reset();
+    if (success)
+        networks_.endBackfill();
+    else if (wasAwaited)
+        context_.timer.delayedCall(*this, 1ms,
+                                   [=, this] { showBackfillInterstitial(screenName, networkKey); });
+}
+
+void ZQInterstitial::showBackfillInterstitial(const std::string& screenName, const std::string& failedKey) {
+    if (const auto* const next = networks_.nextBackfill(screenFor(screenName).networks, failedKey))
+        showInterstitial(screenName, next->key);
+}
+
+} // namespace zq
