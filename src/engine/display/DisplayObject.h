@@ -133,6 +133,7 @@ private:
 
     Display& display_;
     Group* parent_ = nullptr;
+    std::size_t indexInParent_ = 0;
     Point reference_;
     std::shared_ptr<const Mask> mask_;
     bool isBeingRemoved_ = false;

@@ -9,6 +9,7 @@ namespace engine {
 // A child's destructor may still reach for its siblings, so they all leave the group before the first dies.
 Group::~Group() {
     expire();
+    closeGaps();
     for (const auto& child : children_)
         child->parent_ = nullptr;
 }
@@ -32,38 +33,52 @@ void Group::adopt(int position, std::unique_ptr<DisplayObject> child) {
     }
     DisplayObject& adopted = *child;
     adopted.parent_ = this;
-    children_.insert(children_.begin() + (std::clamp(position, 1, numChildren() + 1) - 1), std::move(child));
+    if (position <= numChildren())
+        closeGaps();
+    const std::size_t index = position > numChildren() ? children_.size() : std::max(position, 1) - 1;
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+    renumberFrom(index);
     // A callback that has just removed this group may still be filling it.
     if (isBeingRemoved_)
         adopted.endLife();
 }
 
 std::unique_ptr<DisplayObject> Group::release(DisplayObject& child) {
-    const auto place = children_.begin() + (*positionOf(child) - 1);
-    auto released = std::move(*place);
-    children_.erase(place);
+    auto released = std::move(children_[child.indexInParent_]);
     released->parent_ = nullptr;
+    if (2 * ++gaps_ > children_.size())
+        closeGaps();
     return released;
+}
+
+void Group::closeGaps() const {
+    if (std::exchange(gaps_, 0) == 0)
+        return;
+    std::erase(children_, nullptr);
+    renumberFrom(0);
+}
+
+void Group::renumberFrom(std::size_t index) const {
+    for (; index < children_.size(); ++index)
+        children_[index]->indexInParent_ = index;
 }
 
 DisplayObject& Group::child(int position) const {
     if (position < 1 || position > numChildren())
         throw Error(fmt::format("Group: there is no child {} among {}", position, numChildren()));
+    closeGaps();
     return *children_[position - 1];
 }
 
 std::optional<int> Group::positionOf(const DisplayObject& child) const {
-    // From both ends at once: what leaves a large group is nearly always among its oldest or its newest.
-    for (int low = 0, high = numChildren() - 1; low <= high; ++low, --high) {
-        if (children_[high].get() == &child)
-            return high + 1;
-        if (children_[low].get() == &child)
-            return low + 1;
-    }
-    return std::nullopt;
+    if (child.parent_ != this)
+        return std::nullopt;
+    closeGaps();
+    return static_cast<int>(child.indexInParent_) + 1;
 }
 
 std::vector<DisplayObject*> Group::children() const {
+    closeGaps();
     std::vector<DisplayObject*> result;
     result.reserve(children_.size());
     for (const auto& child : children_)
@@ -72,6 +87,7 @@ std::vector<DisplayObject*> Group::children() const {
 }
 
 std::vector<DisplayObject*> Group::descendants() const {
+    closeGaps();
     std::vector<DisplayObject*> result;
     for (const auto& child : children_) {
         result.push_back(child.get());
@@ -93,6 +109,7 @@ std::optional<Bounds> Group::localBounds() const {
 }
 
 std::optional<Bounds> Group::boundsUnder(const Transform& fromLocal) const {
+    closeGaps();
     std::optional<Bounds> all;
     for (const auto& child : children_) {
         if (const auto bounds = child->boundsUnder(fromLocal * child->toParent()))
@@ -102,6 +119,7 @@ std::optional<Bounds> Group::boundsUnder(const Transform& fromLocal) const {
 }
 
 void Group::paint(Painter& painter, const Transform& toScreen, double opacity) const {
+    closeGaps();
     for (const auto& child : children_)
         child->draw(painter, toScreen, opacity);
 }
@@ -115,6 +133,7 @@ void Group::endLife() {
 }
 
 bool Group::collectLocalHits(Point local, std::vector<Handle<DisplayObject>>& hits) {
+    closeGaps();
     bool isHit = false;
     for (auto child = children_.rbegin(); child != children_.rend(); ++child)
         isHit |= (*child)->collectHits(local, hits);

@@ -38,7 +38,7 @@ public:
         return insert(std::make_unique<T>(std::forward<Args>(args)...));
     }
 
-    int numChildren() const { return static_cast<int>(children_.size()); }
+    int numChildren() const { return static_cast<int>(children_.size() - gaps_); }
     DisplayObject& child(int position) const;
     /// The child's position, or nothing for an object that is not a child.
     std::optional<int> positionOf(const DisplayObject& child) const;
@@ -59,12 +59,17 @@ private:
 
     void adopt(int position, std::unique_ptr<DisplayObject> child);
     std::unique_ptr<DisplayObject> release(DisplayObject& child);
+    void closeGaps() const;
+    void renumberFrom(std::size_t index) const;
 
     std::optional<Bounds> boundsUnder(const Transform& fromLocal) const override;
     void endLife() override;
     bool collectLocalHits(Point local, std::vector<Handle<DisplayObject>>& hits) override;
 
-    std::vector<std::unique_ptr<DisplayObject>> children_;
+    // A child that leaves becomes a null gap, so that thousands of particles can die in one step without each
+    // shifting the rest. Gaps close when they outnumber the children, or before anything reads the list.
+    mutable std::vector<std::unique_ptr<DisplayObject>> children_;
+    mutable std::size_t gaps_ = 0;
 };
 
 } // namespace engine

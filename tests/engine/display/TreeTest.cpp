@@ -58,6 +58,27 @@ TEST_F(TreeTest, ChildrenMoveBetweenPlacesAndGroupsButNeverIntoThemselves) {
     EXPECT_THROW(group.add<Group>(display()).insert(group), Error);
 }
 
+TEST_F(TreeTest, PositionsStayInOrderThroughAnyMixOfRemovalsAndInsertions) {
+    Random& random = runtime().random;
+    std::vector<DisplayObject*> expected;
+    for (int round = 0; round < 500; ++round) {
+        const int count = static_cast<int>(expected.size());
+        const int index = random.between(0, count);
+        if (index < count && random.uniform() < 0.5) {
+            expected[index]->removeSelf();
+            expected.erase(expected.begin() + index);
+        } else {
+            auto& added = stage().insert(index + 1, std::make_unique<Group>(display()));
+            expected.insert(expected.begin() + index, &added);
+        }
+        ASSERT_EQ(stage().numChildren(), expected.size());
+        if (round % 7 == 0 && !expected.empty()) {
+            ASSERT_EQ(stage().positionOf(*expected.back()), expected.size());
+            ASSERT_EQ(stage().children(), expected);
+        }
+    }
+}
+
 TEST_F(TreeTest, RemovingAParentFromAChildsCallbackEndsEverythingOfTheChild) {
     auto& group = stage().add<Group>(display());
     auto& rect = addRect(group);
