@@ -1,7 +1,9 @@
 #include "desktop/Devices.h"
 #include "desktop/Host.h"
 #include "desktop/loop/MainLoop.h"
-#include "engine/display/Shapes.h"
+#include "game/BuildValues.h"
+#include "game/Program.h"
+#include "game/config.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -10,17 +12,15 @@
 
 namespace {
 
-void play(const std::string& device, const std::filesystem::path& dataDirectory) {
+void play(const std::string& device, const std::filesystem::path& dataDirectory,
+          const game::BuildValues& build) {
     desktop::Host host({
         .title = "Fizoglub",
         .dataDirectory = dataDirectory.empty() ? desktop::defaultDataDirectory() : dataDirectory,
         .device = desktop::deviceNamed(device),
+        .content = game::contentSettings(),
     });
-
-    engine::Display& display = host.engine().display;
-    display.stage().add<engine::Rect>(display, display.metrics().visibleArea).gradient = {{0, 217, 254},
-                                                                                          {0, 1, 120}};
-
+    const game::Program program(host.engine(), host.services(), build);
     desktop::runInWindow(host);
 }
 
@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     CLI::App app("Fizoglub: lead a small fish with the mouse, and let the others poke it until it puffs up.",
                  "fizoglub");
     std::string dataDirectory;
+    std::optional<std::string> configFile;
     std::string device = desktop::deviceNames().front();
     app.set_version_flag("--version", "Fizoglub " FIZOGLUB_VERSION);
     app.add_option("--data-dir", dataDirectory, "Where the game is saved (default: $XDG_DATA_HOME/fizoglub)")
@@ -37,10 +38,12 @@ int main(int argc, char** argv) {
     app.add_option("--device", device,
                    fmt::format("The device to play as: {}", fmt::join(desktop::deviceNames(), ", ")))
         ->type_name("NAME");
+    app.add_option("--config", configFile, "A JSON file with the build's hosts, store and keys")
+        ->type_name("FILE");
 
     try {
         app.parse(argc, argv);
-        play(device, dataDirectory);
+        play(device, dataDirectory, configFile ? game::loadBuildValues(*configFile) : game::BuildValues());
         return EXIT_SUCCESS;
     } catch (const CLI::Success& helpOrVersion) {
         return app.exit(helpOrVersion);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/Context.h"
+#include "zqlibrary/lifecycle/ZQGameObject.h"
+
+namespace game {
+
+class Background;
+
+/// What lives beside the scenes for the whole run. Starting it opens the home scene.
+class Application : public zq::ZQGameObject {
+public:
+    /// Puts the scenery on the scene manager's stage, so it must be made before any scene is.
+    explicit Application(const Context& context);
+
+    Background& background() const { return background_; }
+
+private:
+    void onStart() override;
+    void onStop() override;
+
+    zq::ZQLibrary& library_;
+    Background& background_;
+};
+
+} // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/display/Image.h"
+#include "game/Constants.h"
+#include "game/Utils/Pools.h"
+#include "zqlibrary/ZQLibrary.h"
+#include "zqlibrary/lifecycle/ZQGameObject.h"
+
+namespace zq {
+struct LoadedSheet;
+}
+
+namespace game {
+
+class BackgroundObject;
+
+enum class BackgroundObjectType { coral, speck };
+using BackgroundPools = Pools<BackgroundObjectType, BackgroundObject>;
+
+/// The way of one piece of scenery, in its parent's coordinates. The defaults sink it towards the origin.
+struct Drift {
+    Point initialPosition;
+    Point finalPosition;
+    Point initialScale{1, 1};
+    Point finalScale{0.1, 0.1};
+    double initialAlpha = 1;
+    double finalAlpha = 0;
+    Millis speed = 40ms; ///< for each unit of the way
+    Millis fadeOutDelay = 2000ms;
+    Millis fadeTime = 5000ms;
+};
+
+/// A glowing coral, weed or speck. It drifts until it has faded, and then gives itself back to the pools.
+class BackgroundObject : public engine::Image, public zq::ZQGameObject {
+public:
+    BackgroundObject(zq::ZQLibrary& library, BackgroundPools& pools, BackgroundObjectType type,
+                     const zq::LoadedSheet& sheet, const std::string& frame);
+
+    const BackgroundObjectType cacheId;
+
+    void start(const Drift& drift);
+
+private:
+    void onStop() override;
+
+    BackgroundPools& pools_;
+};
+
+} // namespace game

@@ -1,0 +1,28 @@
+#include "game/Utils/Utils.h"
+
+#include "engine/runtime/Runtime.h"
+#include "game/ZQ.h"
+#include "zqlibrary/ads/ZQAds.h"
+#include "zqlibrary/core/ZQMath.h"
+#include "zqlibrary/core/ZQScreenDimensions.h"
+#include "zqlibrary/outreach/ZQLocalNotifications.h"
+
+namespace game {
+
+Point drawPointAroundScreen(zq::ZQLibrary& library, double margin, Arc arc) {
+    const zq::ZQScreenDimensions& screen = library.screen;
+    return zq::drawPointOnElipsis(library.runtime.random, screen.screenWidth / 2 + margin,
+                                  screen.screenHeight / 2 + margin, arc.start, arc.range);
+}
+
+void showBanner(zq::ZQLibrary& library) {
+    library.ads.setBannerAnchorPoint(zq::ZQAds::bottomLeft);
+    library.ads.setBannerPosition({library.screen.screenLeft, library.screen.screenBottom});
+    library.ads.showBannerIfNoCredits();
+}
+
+void scheduleReminder(const Context& context) {
+    context.kit.localNotifications.registerIfEnabled(kBasicLocalNotification, std::chrono::weeks(1));
+}
+
+} // namespace game
