@@ -28,6 +28,7 @@
 #include "zqlibrary/media/ZQAudio.h"
 #include "zqlibrary/storage/ZQSettingsFile.h"
 #include "zqlibrary/storage/ZQVersion.h"
+#include "zqlibrary/ui/ZQDebug.h"
 #include "zqlibrary/ui/ZQLoadingScreen.h"
 #include "zqlibrary/ui/ZQUI.h"
 #include "zqlibrary/ui/style/ZQStyle.h"
@@ -99,6 +100,7 @@ ZQLibrary::ZQLibrary(engine::Engine& hostEngine, const engine::Services& hostSer
       shop(modules_.make<ZQShop>(
           runtime, services, notification, timer.pausable, credits, products, shopTransaction)),
 
+      debug(modules_.make<ZQDebug>(display, timer)),
       backKey(modules_.make<ZQBackKeyListeners>(runtime)),
       promo(modules_.make<ZQPromo>(runtime, engine.network, services.alerts, products, shop, config.promo))
 // clang-format on

@@ -17,6 +17,7 @@ class ZQAudio;
 class ZQBackKeyListeners;
 class ZQCredits;
 class ZQLoadingScreen;
+class ZQDebug;
 class ZQLogger;
 class ZQMoreGames;
 class ZQNativeInfo;
@@ -98,6 +99,7 @@ public:
     ZQShop& shop;
 
     // The debug overlay, the back key and promotions.
+    ZQDebug& debug;
     ZQBackKeyListeners& backKey;
     ZQPromo& promo;
 };

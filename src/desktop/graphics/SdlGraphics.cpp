@@ -175,22 +175,34 @@ engine::Size SdlGraphics::beginFrame() {
     return viewport;
 }
 
+template <class T>
+std::shared_ptr<T> SdlGraphics::counted(std::shared_ptr<T> texture) {
+    if (!texture)
+        return nullptr;
+    const std::size_t bytes = std::size_t{4} * texture->width() * texture->height();
+    textureBytes_ += bytes;
+    return {texture.get(), [this, bytes, texture](T*) mutable {
+                textureBytes_ -= bytes;
+                texture.reset();
+            }};
+}
+
 std::shared_ptr<engine::Texture> SdlGraphics::loadImage(const std::filesystem::path& path) {
     const bool isShipped = path.native().starts_with((resourceDirectory_ / "").native());
     if (const auto size = isShipped ? peekPngSize(path) : std::nullopt)
-        return std::make_shared<ImageTexture>(path, *size);
-    return textureOf(loadPicture(path));
+        return counted(std::make_shared<ImageTexture>(path, *size));
+    return counted(textureOf(loadPicture(path)));
 }
 
 std::shared_ptr<engine::MaskTexture> SdlGraphics::loadMask(const std::filesystem::path& path) {
     auto pixels = loadPicture(path);
-    return pixels ? std::make_shared<AlphaMask>(std::move(pixels)) : nullptr;
+    return pixels ? counted(std::make_shared<AlphaMask>(std::move(pixels))) : nullptr;
 }
 
 std::shared_ptr<engine::Texture> SdlGraphics::renderLine(const engine::Font& font, std::string_view line,
                                                          double pixelsPerUnit) {
     auto glyphs = fonts_.render(font, line, pixelsPerUnit);
-    return glyphs ? std::make_shared<ImageTexture>(std::move(glyphs)) : nullptr;
+    return glyphs ? counted(std::make_shared<ImageTexture>(std::move(glyphs))) : nullptr;
 }
 
 void SdlGraphics::drawTriangles(const engine::Texture* texture, BlendMode blendMode,

@@ -28,6 +28,7 @@ public:
 
     std::shared_ptr<engine::Texture> loadImage(const std::filesystem::path& path) override;
     std::shared_ptr<engine::MaskTexture> loadMask(const std::filesystem::path& path) override;
+    std::size_t textureMemoryUsed() const override { return textureBytes_; }
 
     double lineHeight(const engine::Font& font) override { return fonts_.lineHeight(font); }
     double lineWidth(const engine::Font& font, std::string_view line) override {
@@ -43,12 +44,17 @@ public:
     void endMasked(const engine::MaskTexture& mask, std::span<const engine::Vertex, 4> corners) override;
 
 private:
+    /// Adds the texture to textureMemoryUsed() for as long as it lives.
+    template <class T>
+    std::shared_ptr<T> counted(std::shared_ptr<T> texture);
+
     Window& window_;
     std::filesystem::path resourceDirectory_;
     Fonts fonts_;
     engine::Size viewport_;
     std::vector<SdlPtr<SDL_Texture>>
         layers_; ///< one for each depth of masking so far, as large as the viewport
+    std::size_t textureBytes_ = 0;
     std::size_t maskDepth_ = 0;
 };
 

@@ -41,6 +41,8 @@ public:
     /// Null when the file holds no picture.
     virtual std::shared_ptr<Texture> loadImage(const std::filesystem::path& path) = 0;
     virtual std::shared_ptr<MaskTexture> loadMask(const std::filesystem::path& path) = 0;
+    /// The bytes of all living textures, at four to a pixel.
+    virtual std::size_t textureMemoryUsed() const = 0;
 
     /// Text measures are in content units and do not depend on the screen. A line is UTF-8 without breaks.
     virtual double lineHeight(const Font& font) = 0;
