@@ -2,6 +2,7 @@
 
 #include "engine/runtime/JsonData.h"
 #include "game/Program.h"
+#include "game/Screens/ScreenGame/Game.h"
 #include "game/Screens/ScreenGame/ScreenGame.h"
 #include "game/config.h"
 #include "zqlibrary/core/ZQScreenDimensions.h"
@@ -57,6 +58,15 @@ game::Game& GameRig::game() {
     if (!scene)
         throw engine::Error("GameRig: the play scene is not the current one");
     return scene->game();
+}
+
+bool GameRig::isPaused() {
+    return game().gameObject_state() == zq::ZQGameObject::LifeState::paused;
+}
+
+std::string GameRig::overlayName() {
+    const engine::Scene* const overlay = engine().scenes.overlay();
+    return overlay ? overlay->sceneName() : "";
 }
 
 engine::Millis GameRig::waitUntil(const std::function<bool()>& condition, engine::Millis limit) {

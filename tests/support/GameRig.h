@@ -36,6 +36,9 @@ public:
     void enterPlay();
     /// The game of the play scene, which must be the current one.
     game::Game& game();
+    bool isPaused();
+    /// The identifier of the overlay that is up, coming or going; empty when there is none.
+    std::string overlayName();
 
     /// Steps until the condition holds, and gives the time that it took. Past the limit it throws.
     engine::Millis waitUntil(const std::function<bool()>& condition, engine::Millis limit = 10min);

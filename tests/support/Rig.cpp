@@ -20,15 +20,6 @@ int stepsIn(Millis time) {
     return static_cast<int>(std::ceil((time - kTimeTolerance) / kStepTime));
 }
 
-std::vector<DisplayObject*> shownObjects(Display& display) {
-    std::vector<DisplayObject*> shown;
-    for (Group* layer : {&display.stage(), &display.nativeLayer()})
-        for (DisplayObject* object : layer->descendants())
-            if (object->isShown())
-                shown.push_back(object);
-    return shown;
-}
-
 bool anyContains(const std::vector<std::string>& lines, std::string_view text) {
     return std::ranges::any_of(lines, [&](const std::string& line) { return line.find(text) != line.npos; });
 }
@@ -156,8 +147,17 @@ void Rig::back() {
     step();
 }
 
+std::vector<DisplayObject*> Rig::shownObjects() {
+    std::vector<DisplayObject*> shown;
+    for (Group* layer : {&display().stage(), &display().nativeLayer()})
+        for (DisplayObject* object : layer->descendants())
+            if (object->isShown())
+                shown.push_back(object);
+    return shown;
+}
+
 DisplayObject* Rig::find(std::string_view id, int nth) {
-    for (DisplayObject* object : shownObjects(display()))
+    for (DisplayObject* object : shownObjects())
         if (object->id == id && --nth == 0)
             return object;
     return nullptr;
@@ -177,7 +177,7 @@ void Rig::answer(std::string_view label) {
 
 std::vector<std::string> Rig::texts() {
     std::vector<std::string> said;
-    for (const DisplayObject* object : shownObjects(display()))
+    for (const DisplayObject* object : shownObjects())
         if (const auto* text = dynamic_cast<const Text*>(object))
             said.push_back(text->text());
     return said;

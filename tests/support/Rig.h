@@ -75,6 +75,8 @@ public:
     void drag(engine::Point from, engine::Point to, engine::Millis time);
     void back();
 
+    /// Those of the stage and the native layer, in drawing order, also where they lie outside the screen.
+    std::vector<engine::DisplayObject*> shownObjects();
     /// The `nth` shown object with that id, in drawing order, or null.
     engine::DisplayObject* find(std::string_view id, int nth = 1);
     /// Taps the middle of that object; throws when there is none.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Application/TutorialManager.h"
 #include "game/Context.h"
 #include "zqlibrary/lifecycle/ZQGameObject.h"
 
@@ -14,6 +15,7 @@ public:
     explicit Application(const Context& context);
 
     Background& background() const { return background_; }
+    TutorialManager& tutorialManager() { return tutorialManager_; }
 
 private:
     void onStart() override;
@@ -21,6 +23,7 @@ private:
 
     zq::ZQLibrary& library_;
     Background& background_;
+    TutorialManager tutorialManager_;
 };
 
 } // namespace game

@@ -1,10 +1,13 @@
 #include "game/Utils/Utils.h"
 
-#include "engine/runtime/Runtime.h"
+#include "engine/Engine.h"
+#include "game/Screens/ScreenGame/GameConstants.h"
+#include "game/Sounds.h"
 #include "game/ZQ.h"
 #include "zqlibrary/ads/ZQAds.h"
 #include "zqlibrary/core/ZQMath.h"
 #include "zqlibrary/core/ZQScreenDimensions.h"
+#include "zqlibrary/media/ZQAudio.h"
 #include "zqlibrary/outreach/ZQLocalNotifications.h"
 
 namespace game {
@@ -19,6 +22,16 @@ void showBanner(zq::ZQLibrary& library) {
     library.ads.setBannerAnchorPoint(zq::ZQAds::bottomLeft);
     library.ads.setBannerPosition({library.screen.screenLeft, library.screen.screenBottom});
     library.ads.showBannerIfNoCredits();
+}
+
+void returnToGame(zq::ZQLibrary& library) {
+    library.notification.notify(kResumeNotification);
+    library.engine.scenes.hideOverlay(engine::SceneEffect::fade, 400ms);
+}
+
+void playMusic(zq::ZQLibrary& library) {
+    library.audio.playSound(kBGMEnvironment);
+    library.audio.playSound(kBGMGame);
 }
 
 void scheduleReminder(const Context& context) {

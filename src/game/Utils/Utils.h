@@ -20,6 +20,12 @@ Point drawPointAroundScreen(zq::ZQLibrary& library, double margin, Arc arc = {})
 /// Asks for the banner in the one place that the game's layouts leave free, the bottom-left corner.
 void showBanner(zq::ZQLibrary& library);
 
+/// Resumes the paused game at once, and fades the overlay out over it.
+void returnToGame(zq::ZQLibrary& library);
+
+/// Starts the sea's ambience and the theme, unless the player has switched music off.
+void playMusic(zq::ZQLibrary& library);
+
 /// Schedules the reminder a week from now, unless the player has switched reminders off.
 void scheduleReminder(const Context& context);
 

@@ -1,7 +1,9 @@
 #include "game/Screens/ScreenHome/ScreenHome.h"
 
 #include "engine/Engine.h"
+#include "game/Screens/Furniture.h"
 #include "game/Sounds.h"
+#include "game/Utils/Utils.h"
 #include "game/ZQStyleConfig.h"
 #include "zqlibrary/ads/ZQAds.h"
 #include "zqlibrary/core/ZQBackKeyListeners.h"
@@ -14,7 +16,7 @@ namespace game {
 void ScreenHome::onCreate(const engine::SceneEvent&) {
     zq::ZQStyle& style = library_.style;
     const Point center = library_.screen.center();
-    insert(style.newBackground({.style = "screensBackground"})).setPosition(center);
+    addBackground(*this, library_);
 
     auto& panel = add<Group>(display());
     panel.setPosition(center + Point{0, -20});
@@ -34,8 +36,7 @@ void ScreenHome::onEnter(const engine::SceneEvent& event) {
         return true;
     });
     library_.backKey.addHomeBackKeyListener();
-    library_.audio.playSound(kBGMEnvironment);
-    library_.audio.playSound(kBGMGame);
+    playMusic(library_);
 }
 
 void ScreenHome::onExit(const engine::SceneEvent& event) {
