@@ -8,6 +8,7 @@
 #include "zqlibrary/ads/networks/ZQAmazonIAP.h"
 #include "zqlibrary/commerce/ZQCredits.h"
 #include "zqlibrary/commerce/ZQProducts.h"
+#include "zqlibrary/commerce/ZQProductsDB.h"
 #include "zqlibrary/commerce/ZQPromo.h"
 #include "zqlibrary/commerce/ZQRemoteIAP.h"
 #include "zqlibrary/commerce/ZQShop.h"
@@ -26,6 +27,8 @@
 #include "zqlibrary/lifecycle/ZQTransitionImproved.h"
 #include "zqlibrary/media/Images.h"
 #include "zqlibrary/media/ZQAudio.h"
+#include "zqlibrary/progress/old/ZQTrialsManagerV1.h"
+#include "zqlibrary/storage/ZQDB.h"
 #include "zqlibrary/storage/ZQSettingsFile.h"
 #include "zqlibrary/storage/ZQVersion.h"
 #include "zqlibrary/ui/ZQDebug.h"
@@ -79,6 +82,7 @@ ZQLibrary::ZQLibrary(engine::Engine& hostEngine, const engine::Services& hostSer
       settings(modules_.make<ZQSettingsFile>(runtime, config.settingsFile)),
       version(modules_.make<ZQVersion>(runtime, loader, settings, config.version)),
       logger(modules_.make<ZQLogger>(runtime, config.base.debug)),
+      db(modules_.make<ZQDB>(runtime)),
 
       rating(modules_.make<ZQRating>(runtime, services, settings, config.base, config.store, config.rating)),
       credits(modules_.make<ZQCredits>(runtime, config.credits)),
@@ -93,7 +97,9 @@ ZQLibrary::ZQLibrary(engine::Engine& hostEngine, const engine::Services& hostSer
           runtime, engine.network, services.socialNetwork, settings, nativeInfo,
           ZQRegister::Options{config.registration, config.store, config.fb.appId})),
 
-      products(modules_.make<ZQProducts>(credits, config.products)),
+      productsDB(config.useProductsDB ? &modules_.make<ZQProductsDB>(runtime, db, credits, config.products)
+                                      : nullptr),
+      products(productsDB ? *productsDB : modules_.make<ZQProducts>(credits, config.products)),
       remoteIAP(modules_.make<ZQRemoteIAP>(runtime, engine.network, products, config.remoteIAP)),
       shopTransaction(modules_.make<ZQShopTransaction>(
           runtime, config.store, servedStore(*this, modules_), services.alerts, notification, products)),
@@ -106,6 +112,9 @@ ZQLibrary::ZQLibrary(engine::Engine& hostEngine, const engine::Services& hostSer
 // clang-format on
 {
     style.useAudio(audio);
+    loader.provide<ZQTrialsManagerV1>(ZQTrialsManagerV1::kPath, [this] {
+        return std::make_shared<ZQTrialsManagerV1>(runtime, settings, credits);
+    });
     engine.scenes.loader = [this](const std::string& path) {
         const auto* const factory = loader.require<engine::SceneFactory>(path);
         return factory ? *factory : nullptr;

@@ -16,6 +16,7 @@ class ZQAds;
 class ZQAudio;
 class ZQBackKeyListeners;
 class ZQCredits;
+class ZQDB;
 class ZQLoadingScreen;
 class ZQDebug;
 class ZQLogger;
@@ -23,6 +24,7 @@ class ZQMoreGames;
 class ZQNativeInfo;
 class ZQNotification;
 class ZQProducts;
+class ZQProductsDB;
 class ZQPromo;
 class ZQRating;
 class ZQRegister;
@@ -82,6 +84,7 @@ public:
     ZQSettingsFile& settings;
     ZQVersion& version;
     ZQLogger& logger;
+    ZQDB& db;
 
     // The rating prompt, credits, advertising, sound and the install registration.
     ZQRating& rating;
@@ -93,6 +96,7 @@ public:
     ZQRegister& registration;
 
     // The shop.
+    ZQProductsDB* const productsDB; ///< null unless it is configured; it then serves as `products`
     ZQProducts& products;
     ZQRemoteIAP& remoteIAP;
     ZQShopTransaction& shopTransaction;

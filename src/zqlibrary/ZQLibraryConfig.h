@@ -39,6 +39,7 @@ struct ZQLibraryConfig {
     std::optional<ZQRegisterConfig> registration = ZQRegisterConfig();
     ZQFBConfig fb;
     std::optional<ZQProductsConfig> products = ZQProductsConfig();
+    bool useProductsDB = false; ///< whether the database's products are sold beside those above
     std::optional<ZQRemoteIAPConfig> remoteIAP;
     std::optional<ZQPromoConfig> promo;
 };

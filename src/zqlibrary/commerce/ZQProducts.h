@@ -17,11 +17,12 @@ class ZQProducts {
 public:
     /// Without a configuration every look-up is an error, until a product is added.
     ZQProducts(const ZQCredits& credits, std::optional<ZQProductsConfig> config);
+    virtual ~ZQProducts() = default;
 
-    std::optional<Product> getProduct(std::string_view name) const;
-    std::optional<Product> getProductForId(std::string_view productId) const;
+    virtual std::optional<Product> getProduct(std::string_view name) const;
+    virtual std::optional<Product> getProductForId(std::string_view productId) const;
     /// The identifiers of the products that the store sells.
-    std::vector<std::string> getIAPProductsList() const;
+    virtual std::vector<std::string> getIAPProductsList() const;
     /// Takes the place of any product of that name.
     void addNewProduct(const Product& product);
 

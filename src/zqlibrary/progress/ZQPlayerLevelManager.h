@@ -1,0 +1,104 @@
+#pragma once
+
+#include "engine/runtime/EventTarget.h"
+#include "zqlibrary/core/Types.h"
+#include "zqlibrary/progress/ExperienceProgression.h"
+
+#include <string>
+#include <string_view>
+
+namespace zq {
+
+class ZQPlayerLevelManager;
+class ZQSettingsFile;
+
+struct PlayerLevelEvent {
+    enum class Phase { levelIncrease, experienceIncrease };
+
+    Phase phase;
+    ZQPlayerLevelManager* target;
+    int currentLevel;
+    double currentExperience;
+    double currentExperienceDelta;
+    double experienceDeltaToLevelUp;
+    double experienceToLevelUp;
+};
+inline constexpr engine::Event<void(const PlayerLevelEvent&)> kPlayerLevelEvent{"playerLevel"};
+
+struct PlayerLevelOptions {
+    std::string key = "ZQPlayerLevelManager"; ///< in the settings file
+    int initialLevel = 1;
+    int minLevel = 0;
+    std::optional<int> maxLevel;
+    double initialExperience = 0;             ///< the threshold of the initial level and of those below it
+    double initialExperienceToLevelUp = 1500; ///< the threshold of the next: a total, not a difference
+    ExperienceProgression experienceProgression;
+};
+
+/// A player's level and total experience, saved with every change and announced on the bus. A level's
+/// threshold is the total at which it is reached. Thresholds are saved as they are first needed and never
+/// worked out again, so a new curve moves no goal that a player has seen.
+///
+/// All the state is in the settings file; once its record is removed, every call is an error.
+class ZQPlayerLevelManager {
+public:
+    ZQPlayerLevelManager(Runtime& runtime, ZQSettingsFile& settings, PlayerLevelOptions options = {});
+
+    int getLevel() const;
+    /// Ignores a level out of bounds. It leaves the experience alone and announces nothing.
+    void setLevel(int level);
+    /// Goes up one level, if there is one, and puts the experience at its threshold.
+    void increaseLevel();
+    bool isMaxed() const;
+
+    double getCurrentExperience() const;
+    /// What was gained since the last level-up.
+    double getExperienceDelta() const;
+    /// What lay between this level and the next at the last level-up.
+    double getExperienceDeltaToLevelUp() const;
+    /// Goes up through every level that the total reaches, and never down. Experience that can bring no
+    /// further level is kept.
+    void setCurrentExperience(double total);
+    /// Ignores an amount below 0.
+    void increaseExperience(double amount);
+
+    /// The threshold of the next level.
+    double getExperienceToLevelUp();
+    /// The saved threshold; a missing one is calculated and saved.
+    double getExperienceForLevel(int level, std::optional<int> referenceLevel = {});
+    /// Follows the curve up from the reference level, by default the one just below, whatever is saved above
+    /// that.
+    double calculateExperienceForLevel(int level, std::optional<int> referenceLevel = {}) const;
+
+    void dispatchLevelManagerEvent(PlayerLevelEvent::Phase phase);
+    void dispatchLevelUpEvent() { dispatchLevelManagerEvent(PlayerLevelEvent::Phase::levelIncrease); }
+    void dispatchExperienceChangedEvent() {
+        dispatchLevelManagerEvent(PlayerLevelEvent::Phase::experienceIncrease);
+    }
+
+private:
+    /// A level's threshold, and how far that lies above the threshold before it.
+    struct Rung {
+        double threshold;
+        double increment;
+    };
+
+    void completeRecord();
+    void copyOptionsToRecord();
+    Json& savedInfo(std::string_view function) const;
+    void expectRecord(std::string_view function) const { savedInfo(function); }
+    double savedNumber(std::string_view function, std::string_view field) const;
+
+    bool isLevel(int level) const;
+    bool canEarnNextLevel();
+    std::optional<double> savedThreshold(int level) const;
+    double thresholdOf(int level) const;
+    Rung rungOf(int level) const;
+    Rung climb(Rung below, int level) const;
+
+    Runtime& runtime_;
+    ZQSettingsFile& settings_;
+    PlayerLevelOptions options_;
+};
+
+} // namespace zq

@@ -1,0 +1,255 @@
+#include "support/LibraryRig.h"
+#include "zqlibrary/commerce/ZQCredits.h"
+#include "zqlibrary/core/ZQRequire.h"
+#include "zqlibrary/progress/ZQPlayerLevelManager.h"
+#include "zqlibrary/progress/ZQTrialsManager.h"
+#include "zqlibrary/progress/old/ZQTrialsManagerV1.h"
+#include "zqlibrary/storage/ZQSettingsFile.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace zq {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kSettingsFile = "ZQSettingsFile.json";
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+auto failsWith(const std::string& text) {
+    return testing::ThrowsMessage<engine::Error>(testing::HasSubstr(text));
+}
+
+class PlayerLevelTest : public testing::Test, public support::LibraryRig {
+protected:
+    /// Notes each event as "up|gain level: experience/next threshold, delta/delta to level up".
+    PlayerLevelTest() {
+        runtime().bus.addEventListener(kPlayerLevelEvent, *this, [this](const PlayerLevelEvent& event) {
+            events.push_back(
+                fmt::format("{} {}: {:g}/{:g}, {:g}/{:g}",
+                            event.phase == PlayerLevelEvent::Phase::levelIncrease ? "up" : "gain",
+                            event.currentLevel, event.currentExperience, event.experienceToLevelUp,
+                            event.currentExperienceDelta, event.experienceDeltaToLevelUp));
+        });
+    }
+
+    ZQPlayerLevelManager& player(const PlayerLevelOptions& options = {}) {
+        return make<ZQPlayerLevelManager>(runtime(), library().settings, options);
+    }
+
+    ZQPlayerLevelManager& newPlayer(const ExperienceProgression& curve) {
+        return player({.key = std::to_string(++players_), .experienceProgression = curve});
+    }
+
+    std::vector<std::string> events;
+
+private:
+    int players_ = 0;
+};
+
+TEST_F(PlayerLevelTest, AGainAnnouncesEachLevelAndThenTheRest) {
+    auto& levels = player();
+    levels.increaseExperience(5000);
+    levels.increaseExperience(-5);
+    levels.increaseExperience(kInfinity);
+    levels.increaseExperience(0);
+    levels.setCurrentExperience(3000);
+    EXPECT_THAT(events, ElementsAre("up 2: 1500/3480, 0/1980", "up 3: 3480/6093.6, 0/2613.6",
+                                    "gain 3: 5000/6093.6, 1520/2613.6", "gain 3: 5000/6093.6, 1520/2613.6",
+                                    "gain 3: 3000/6093.6, -480/2613.6"));
+    EXPECT_FALSE(levels.isMaxed());
+}
+
+TEST_F(PlayerLevelTest, AJumpGivesTheThresholdsThatAreReachedLevelByLevel) {
+    const std::pair<ExperienceProgression, std::vector<double>> cases[] = {
+        {{kGeometricProgression, {.base = 2, .ceiling = 7000}}, {1500, 4500, 10500, 17500}},
+        {{kLinearProgression, {.base = 100, .ceiling = 1750}}, {1500, 3100, 4800, 6550}},
+        {{kConstantProgression, {.base = 100, .ceiling = 50}}, {1500, 1600, 1700, 1800}},
+        {{kTabledProgression, {.progressionTable = {{3, 10}, {4, 20}}}}, {1500, 1510, 1530, 1550}}};
+    for (const auto& [curve, thresholds] : cases) {
+        auto& climber = newPlayer(curve);
+        for (const double threshold : thresholds) {
+            climber.increaseLevel();
+            EXPECT_EQ(climber.getCurrentExperience(), threshold);
+        }
+        auto& jumper = newPlayer(curve);
+        jumper.setLevel(4);
+        EXPECT_EQ(jumper.getExperienceToLevelUp(), thresholds.back());
+        EXPECT_EQ(jumper.calculateExperienceForLevel(5, 1), thresholds.back());
+    }
+}
+
+TEST_F(PlayerLevelTest, LevelsStayInBoundsAndExperienceAtTheTopIsKept) {
+    auto& levels = player({.maxLevel = 2});
+    for (const int level : {0, -1, 3})
+        levels.setLevel(level);
+    EXPECT_EQ(levels.getLevel(), 0);
+    EXPECT_THAT(events, IsEmpty());
+
+    levels.increaseExperience(9000);
+    levels.increaseLevel();
+    EXPECT_THAT(events, ElementsAre("up 1: 0/1500, 0/1500", "up 2: 1500/3480, 0/1980",
+                                    "gain 2: 9000/3480, 7500/1980"));
+    EXPECT_TRUE(levels.isMaxed());
+}
+
+TEST_F(PlayerLevelTest, ACurveThatStopsGrowingStopsTheLevels) {
+    const std::pair<ExperienceProgression, int> cases[] = {
+        {{kConstantProgression, {.base = 0}}, 2},
+        {{kGeometricProgression, {.base = -1}}, 2},
+        {{kLinearProgression, {.base = -500}}, 4},
+        {{kTabledProgression, {.progressionTable = {{3, 0}, {4, 10}, {5, 0}}}}, 5}};
+    for (const auto& [curve, lastLevel] : cases) {
+        auto& levels = newPlayer(curve);
+        levels.increaseExperience(1e6);
+        EXPECT_EQ(levels.getLevel(), lastLevel);
+        EXPECT_EQ(levels.getCurrentExperience(), 1e6);
+    }
+}
+
+TEST_F(PlayerLevelTest, ABonusFromALevelUpListenerIsNotLost) {
+    runtime().bus.addEventListener(kPlayerLevelEvent, *this, [](const PlayerLevelEvent& event) {
+        if (event.phase == PlayerLevelEvent::Phase::levelIncrease)
+            event.target->increaseExperience(10);
+    });
+    auto& levels = player();
+    levels.increaseExperience(2000);
+    EXPECT_EQ(levels.getCurrentExperience(), 2010);
+    EXPECT_EQ(levels.getExperienceDelta(), 510);
+}
+
+TEST_F(PlayerLevelTest, TheNextRunGoesOnAndANewCurveMovesNoSavedThreshold) {
+    player().increaseExperience(2000);
+    restart(Ending::crash);
+    EXPECT_EQ(readJson(kSettingsFile)["ZQPlayerLevelManager"], Json::parse(R"({
+        "currentLevel": 2, "currentExperience": 2000, "currentExperienceDelta": 500,
+        "experienceDeltaToLevelUp": 1980, "experienceForLevel": {"1": 0, "2": 1500, "3": 3480},
+        "initialLevel": 1, "minLevel": 0, "initialExperience": 0, "initialExperienceToLevelUp": 1500,
+        "experienceProgression": {"type": "kGeometricProgression", "params": {"base": 1.32}}})"));
+
+    auto& levels = player({.experienceProgression = {kConstantProgression, {.base = 20}}});
+    EXPECT_EQ(levels.getExperienceToLevelUp(), 3480);
+    EXPECT_EQ(levels.getExperienceForLevel(4), 3500);
+    EXPECT_EQ(levels.calculateExperienceForLevel(4, 2), 1540);
+}
+
+TEST_F(PlayerLevelTest, ADamagedRecordKeepsWhatIsSoundAndARemovedOneIsAnError) {
+    writeDocument(kSettingsFile, R"({"ZQPlayerLevelManager":
+        {"currentLevel": 2, "currentExperience": "lots", "experienceForLevel": 7}})");
+    auto& levels = player();
+    EXPECT_TRUE(printed("the stored currentExperience is damaged"));
+    levels.increaseExperience(1600);
+    EXPECT_THAT(events, ElementsAre("gain 2: 1600/3480, 1600/1500"));
+
+    library().settings.write("ZQPlayerLevelManager", nullptr);
+    EXPECT_THAT(
+        [&] { levels.getExperienceDelta(); },
+        failsWith("ERROR : ZQPLayerLevelManager : getCurrentExperienceDelta - Player level manager has "
+                  "no info on player"));
+}
+
+class TrialsTest : public testing::Test, public support::LibraryRig {
+protected:
+    ZQTrialsManager& counter(TrialsOptions options = {}) {
+        options.trialsCredit = "tries";
+        return make<ZQTrialsManager>(runtime(), library().settings, library().credits, options);
+    }
+
+    void setBalance(double balance) { library().credits.setCredits("tries", balance); }
+    Json savedBalance() { return readJson("ZQCreditsFile.json")["tries"]; }
+    Json savedTime(const char* key) { return readJson(kSettingsFile)[key]["lastUpdateTime"]; }
+    std::int64_t now() { return currentTimestamp(runtime()).time_since_epoch().count(); }
+};
+
+TEST_F(TrialsTest, WholePeriodsRefillAlsoBetweenRunsAndTheRestIsDropped) {
+    counter().init();
+    restart(Ending::crash);
+    skipWallTime(35s);
+    auto& trials = counter();
+    trials.init();
+    EXPECT_EQ(trials.timeToUpdate(), -25s);
+    trials.check();
+    EXPECT_EQ(savedBalance(), 3);
+    EXPECT_EQ(trials.getLastUpdateTime(), currentTimestamp(runtime()));
+
+    skipWallTime(9s);
+    trials.check();
+    EXPECT_EQ(trials.timeToUpdate(), 1s);
+    skipWallTime(1s);
+    trials.check(true);
+    EXPECT_EQ(trials.getCurrentTrials(), 4);
+    EXPECT_EQ(savedBalance(), 3);
+    EXPECT_EQ(savedTime("kTrialsManagerDefaultKey"), now() - 45);
+
+    skipWallTime(-1h);
+    trials.check();
+    EXPECT_EQ(trials.getCurrentTrials(), 4);
+}
+
+TEST_F(TrialsTest, TheBoundsHoldForTheWholeBalance) {
+    const struct {
+        double balance, perPeriod, periods, expected;
+    } cases[] = {{49, 1, 10, 50}, {60, 1, 1, 50}, {3, -1, 5, 0}, {-9, 1, 1, 0}, {10, 2, 3, 16}};
+    auto& trials = counter();
+    for (const auto& row : cases) {
+        setBalance(row.balance);
+        trials.setTrialsForUpdate(row.perPeriod);
+        trials.update(row.periods);
+        EXPECT_EQ(trials.getCurrentTrials(), row.expected) << row.balance;
+        EXPECT_EQ(trials.isMaxed(), row.expected == 50);
+    }
+}
+
+TEST_F(TrialsTest, TellsTheTimeToACount) {
+    const struct {
+        double balance, perPeriod, target, seconds;
+    } cases[] = {{45, 1, 50, 50},        {45, 2, 50, 25},  {45, 1, 40, kInfinity},  {45, 0, 45, 0},
+                 {45, 0, 50, kInfinity}, {50, 1, 60, 0},   {45, -1, 50, kInfinity}, {45, -2, 40, 25},
+                 {0, -1, -5, 0},         {60, -1, 50, 100}};
+    for (const auto& row : cases) {
+        setBalance(row.balance);
+        EXPECT_EQ(counter({.trialsForUpdate = row.perPeriod}).timeToTrials(row.target).count(), row.seconds)
+            << row.balance << " by " << row.perPeriod << " to " << row.target;
+    }
+    setBalance(45);
+    EXPECT_EQ(counter({.updateTime = 1min}).timeToFullTrials(), 5min);
+    EXPECT_EQ(counter({.trialsForUpdate = -1, .minTrials = 42}).timeToMinTrials(), 30s);
+}
+
+TEST_F(TrialsTest, AMissingRecordOrAnEmptyPeriodIsAClearError) {
+    library().settings.write("lives", {{"lastUpdateTime", "noon"}});
+    auto& trials = counter({.key = "lives"});
+    EXPECT_THAT([&] { trials.check(); }, failsWith("no refill record under lives"));
+    trials.init();
+    EXPECT_EQ(trials.timeToUpdate(), 10s);
+
+    EXPECT_THAT([&] { counter({.updateTime = 0s}); }, failsWith("updateTime must be above 0"));
+    EXPECT_THAT([&] { trials.setUpdateTime(-1s); }, failsWith("updateTime must be above 0"));
+    EXPECT_EQ(trials.getUpdateTime(), 10s);
+}
+
+TEST_F(TrialsTest, TheFirstVersionComesFromTheLoaderAndKeepsItsOwnRules) {
+    auto* const trials = library().loader.require<ZQTrialsManagerV1>("ZQTrialsManager-v1");
+    ASSERT_TRUE(trials);
+    EXPECT_THAT([&] { trials->check(); }, failsWith("call init first"));
+    trials->init({.trialsCredit = "tries", .trialsForUpdate = 2});
+    setBalance(45);
+    EXPECT_EQ(trials->timeToFullTrials(), 50s);
+
+    skipWallTime(34s);
+    trials->check();
+    EXPECT_EQ(savedBalance(), 50);
+    EXPECT_EQ(savedTime("kTrialsManagerKey"), now());
+    EXPECT_EQ(trials->timeToUpdate(), 10s);
+
+    setBalance(60);
+    trials->update();
+    EXPECT_EQ(savedBalance(), 60);
+    EXPECT_EQ(trials->timeToFullTrials(), 0s);
+}
+
+} // namespace
+} // namespace zq
