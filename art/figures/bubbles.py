@@ -19,5 +19,6 @@ def bubble(radius):
 def burst_frame():
     """The cluster of which the curtain of bubbles at the end of a game is made."""
     cluster = ((14, 15, 12), (35.5, 21.5, 7.5), (33, 6.5, 4.2), (43, 9.5, 2.4), (25, 27.5, 2))
+    # Dimmed, because several clusters overlap everywhere and their light adds up.
     return Frame("part_bubbles", 47, 31,
-                 group(*(place(bubble(radius), x=x, y=y) for x, y, radius in cluster)))
+                 group(*(place(bubble(radius), x=x, y=y) for x, y, radius in cluster), opacity=0.65))
