@@ -5,6 +5,7 @@
 #include "game/ZQConfig.h"
 #include "zqlibrary/outreach/ZQFB.h"
 #include "zqlibrary/particles/ZQParticles.h"
+#include "zqlibrary/progress/ZQAchievementsReporter.h"
 
 namespace game {
 
@@ -18,6 +19,9 @@ ZQ::ZQ(zq::ZQLibrary& library, const ZQConfig& config)
           &library.services.gameNetwork, library.settings, library.platform, config.gameNetwork)),
       highScores(modules_.make<zq::ZQHighScoresManager>(
           library.runtime, library.settings, gameNetwork, config.highScores)),
+      achievements(modules_.make<zq::ZQAchievementsManager>(
+          library.runtime, library.settings, library.analytics, config.achievements)),
+      achievementsReporter(modules_.make<zq::ZQAchievementsReporter>(library.runtime, gameNetwork, fb)),
       particles(modules_.make<zq::ZQParticles>(library.engine, library.images)),
       localNotifications(modules_.make<zq::ZQLocalNotifications>(
           library.runtime, library.services.notifications, library.settings, config.localNotifications)) {}

@@ -3,6 +3,8 @@
 #include "zqlibrary/ZQLibrary.h"
 
 namespace zq {
+class ZQAchievementsManager;
+class ZQAchievementsReporter;
 class ZQFB;
 class ZQGameNetwork;
 class ZQHighScoresManager;
@@ -28,6 +30,8 @@ public:
     const zq::ZQScoreNormalizer& scoreNormalizer;
     zq::ZQGameNetwork& gameNetwork;
     zq::ZQHighScoresManager& highScores;
+    zq::ZQAchievementsManager& achievements;
+    zq::ZQAchievementsReporter& achievementsReporter;
     zq::ZQParticles& particles;
     zq::ZQLocalNotifications& localNotifications;
 };

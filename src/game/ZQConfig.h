@@ -4,6 +4,7 @@
 #include "zqlibrary/core/ZQNormalizer.h"
 #include "zqlibrary/outreach/ZQLocalNotifications.h"
 #include "zqlibrary/outreach/ZQPush.h"
+#include "zqlibrary/progress/ZQAchievementsManager.h"
 #include "zqlibrary/progress/ZQGameNetwork.h"
 #include "zqlibrary/progress/ZQHighScoresManager.h"
 
@@ -21,6 +22,7 @@ struct ZQConfig {
     zq::ZQScoreConfig score{.scale = 1000};
     zq::ZQGameNetworkConfig gameNetwork;
     zq::ZQHighScoresConfig highScores;
+    zq::ZQAchievementsConfig achievements{.achievementsBufferSize = 0}; ///< the game has no objectives
     zq::ZQLocalNotificationsConfig localNotifications;
     zq::ZQPushConfig push; ///< the game does not register for push notifications
 };
