@@ -57,7 +57,9 @@ zq::ZQAdsConfig configZQAds(const BuildValues& build) {
             .urliOS = address(build.fileHost, "/ads/fizo-ads-ios.json"),
             .urlAmazon = address(build.fileHost, "/ads/fizo-ads-amz.json"),
             .noAdsCredit = kCreditNoAds,
-            .removeAdsProductName = kProductRemoveAds};
+            .removeAdsProductName = kProductRemoveAds,
+            .jumpTapPublisherAlias = "fizoglub",
+            .smaatoPublisherId = 100000000};
 }
 
 zq::Json configZQSettingsFile() {

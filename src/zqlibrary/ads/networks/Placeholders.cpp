@@ -39,8 +39,11 @@ AdScreen& showPlaceholderInterstitial(const AdContext& context, std::string capt
                                       std::function<void()> onTap, std::function<void()> onClose) {
     AdScreen& screen = AdScreen::show(context, kGrey, std::move(onClose));
     screen.onTap = std::move(onTap);
-    const Point center = context.display.metrics().contentArea.center();
-    screen.addContent(newCaption(context.display, std::move(caption), 40, center)).rotation = -60;
+    const Bounds& area = context.display.metrics().contentArea;
+    auto& text = screen.addContent(newCaption(context.display, std::move(caption), 40, area.center()));
+    text.rotation = -60;
+    // At its full size it only fits an upright screen.
+    text.setScale(std::min(1.0, area.height() / text.contentHeight()));
     return screen;
 }
 
