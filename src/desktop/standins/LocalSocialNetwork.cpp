@@ -48,6 +48,10 @@ void LocalSocialNetwork::logout() {
 void LocalSocialNetwork::request(const GraphRequest& request) {
     if (!isLoggedIn_)
         return answer({Type::error, "Nobody is logged in."});
+    if (!cannedResponses.empty()) {
+        answer({Type::request, cannedResponses.front()});
+        return cannedResponses.pop_front();
+    }
     answer(request.httpMethod == HttpMethod::get ? read(request.path) : publish(request));
 }
 

@@ -3,6 +3,8 @@
 #include "engine/runtime/Json.h"
 #include "engine/services/SocialNetwork.h"
 
+#include <deque>
+
 namespace engine {
 class Alerts;
 class Runtime;
@@ -24,6 +26,9 @@ public:
     void showDialog(const std::string& action, const engine::SocialParameters& params) override;
     std::string graphAddress() const override { return "https://graph.invalid/"; }
     void reportInstall(const std::string& appId) override;
+
+    /// While there are any, these answer the next requests: for trying out what a real network might send.
+    std::deque<std::string> cannedResponses;
 
 private:
     void answer(engine::SocialEvent event);
