@@ -1,6 +1,7 @@
 #include "zqlibrary/ui/style/ZQStyle.h"
 
 #include "engine/controls/ScrollView.h"
+#include "support/Block.h"
 #include "support/Gallery.h"
 #include "support/LibraryRig.h"
 #include "zqlibrary/ZQLibraryConfig.h"
@@ -59,11 +60,7 @@ protected:
     }
 
     ImageDescription block(double width, double height, Color color = kRed) {
-        return {.builder = [=, this] {
-            auto rect = std::make_unique<engine::Rect>(display(), Bounds::around({}, {width, height}));
-            rect->fillColor = color;
-            return rect;
-        }};
+        return support::block(display(), {width, height}, color);
     }
 
     StyleSheet sheet() {
