@@ -1,0 +1,144 @@
+#include "replay/Replay.h"
+
+#include "engine/runtime/JsonData.h"
+#include "replay/Arguments.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <iostream>
+#include <sstream>
+
+namespace replay {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Error;
+
+constexpr int kStepsOfPatience = static_cast<int>(10min / engine::kStepTime + 0.5);
+
+/// The rig hears more kinds than these.
+bool isInTrace(std::string_view kind) {
+    constexpr std::array kKinds{"scene",   "overlay", "sound", "alert",    "analytics",
+                                "request", "open",    "store", "reminder", "vibrate"};
+    return std::ranges::find(kKinds, kind) != kKinds.end();
+}
+
+std::string traceLine(const support::Traced& entry) {
+    return fmt::format(R"({{"t":{},"kind":"{}","name":{},"data":{}}})", std::llround(entry.time.count()),
+                       entry.kind, engine::dumpJson(entry.name), entry.data);
+}
+
+} // namespace
+
+Replay::Replay(const ReplayOptions& options) : rig_(options.rig), monkey_(rig_, options.rig.seed) {
+    rig_.build = options.build;
+    if (!options.traceFile.empty())
+        traceFile_.open(options.traceFile);
+    if (!traceFile_)
+        throw Error("cannot write the trace to " + options.traceFile.string());
+}
+
+std::map<std::string, Replay::Command> Replay::commands() {
+    const auto press = [this](Arguments& given) {
+        const std::string id = given.word();
+        rig_.press(id, given.isAtEnd() ? 1 : given.ordinal());
+    };
+    const auto until = [this](Arguments& given) {
+        const std::string kind = given.word();
+        this->until(kind, given.text());
+    };
+    return {
+        {"wait", {[this](Arguments& given) { rig_.wait(given.time()); }}},
+        {"down", {[this](Arguments& given) { rig_.down(given.position()); }}},
+        {"move", {[this](Arguments& given) { rig_.move(given.position()); }}},
+        {"up", {[this](Arguments&) { rig_.up(); }}},
+        {"tap", {[this](Arguments& given) { rig_.tap(given.position()); }}},
+        {"back", {[this](Arguments&) { rig_.back(); }}},
+        {"suspend", {[this](Arguments&) { rig_.engine().suspend(); }}},
+        {"resume", {[this](Arguments&) { rig_.engine().resume(); }}},
+        {"settle", {[this](Arguments&) { rig_.settle(); }}},
+        {"monkey", {[this](Arguments& given) { monkey_.play(given.time()); }}},
+        {"press", {press, true}},
+        {"answer", {[this](Arguments& given) { rig_.answer(given.text()); }, true}},
+        {"see", {[this](Arguments& given) { see(given.text()); }, true}},
+        {"until", {until, true}},
+        {"shot", {[this](Arguments& given) { rig_.screenshot(given.text()); }, true}},
+    };
+}
+
+void Replay::run(const std::filesystem::path& script) {
+    const auto text = engine::readFile(script);
+    if (!text)
+        throw Error("cannot read the script " + script.string());
+
+    rig_.start();
+    std::istringstream lines(*text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        try {
+            execute(line);
+        } catch (const std::exception& error) {
+            flush();
+            throw Error(
+                fmt::format("{}:{}: {}: {}", script.string(), number, Arguments(line).text(), error.what()));
+        }
+        flush();
+    }
+    rig_.engine().exit();
+    flush();
+    if (!traceFile_)
+        throw Error("the trace could not be written whole");
+}
+
+void Replay::execute(const std::string& line) {
+    Arguments arguments(line);
+    if (arguments.isAtEnd())
+        return;
+    const auto found = commands_.find(arguments.word());
+    if (found == commands_.end())
+        throw Error("there is no such command");
+
+    if (!rig_.runtime().isExitRequested()) {
+        found->second.run(arguments);
+        arguments.expectEnd();
+    } else if (found->second.needsTheGame) {
+        throw Error("the game has quit");
+    }
+}
+
+void Replay::see(const std::string& text) {
+    if (const auto texts = rig_.texts(); std::ranges::find(texts, text) == texts.end())
+        throw Error(fmt::format("the screen says: {}", fmt::join(texts, " | ")));
+}
+
+/// It counts steps, as the game's clock stands still while the game is suspended.
+void Replay::until(const std::string& kind, const std::string& name) {
+    if (!isInTrace(kind))
+        throw Error("the trace has no such kind");
+    for (int steps = 0; !findInTrace(kind, name); ++steps) {
+        if (steps == kStepsOfPatience)
+            throw Error("that did not happen in ten minutes");
+        rig_.step();
+    }
+}
+
+bool Replay::findInTrace(const std::string& kind, const std::string& name) {
+    while (searched_ < rig_.trace.size()) {
+        const support::Traced& entry = rig_.trace[searched_++];
+        if (entry.kind == kind && entry.name == name)
+            return true;
+    }
+    return false;
+}
+
+void Replay::flush() {
+    for (const std::string& line : std::exchange(rig_.console, {}))
+        std::cout << line << std::endl;
+    for (; traceFile_.is_open() && written_ < rig_.trace.size(); ++written_) {
+        if (isInTrace(rig_.trace[written_].kind))
+            traceFile_ << traceLine(rig_.trace[written_]) << std::endl;
+    }
+}
+
+} // namespace replay
