@@ -33,9 +33,9 @@ using testing::IsEmpty;
 using testing::Pointwise;
 using testing::ThrowsMessage;
 
-constexpr const char* kMask = "assets/General/mask_settings.png";
+constexpr const char* kMaskFile = "assets/General/mask_settings.png";
 constexpr Size kMaskSize{412, 228};
-constexpr Color kRed{255, 0, 0};
+constexpr Color kCrimson{220, 20, 60};
 constexpr Color kGreen{60, 200, 90};
 constexpr Color kGold{255, 200, 0};
 constexpr Color kSlate{40, 60, 90};
@@ -68,7 +68,7 @@ protected:
         config().audio->sounds = {{"click", {.file = "assets/Sounds/snd_button_play.mp3"}}};
         library().loader.provideValue<StyleSheet>(
             std::string(kDefaultStyleSheetPath),
-            {.text = {{1, {.size = 14}}, {"shade", {.size = 14, .color = kRed}}},
+            {.text = {{1, {.size = 14}}, {"shade", {.size = 14, .color = kCrimson}}},
              .buttons = {{1, face(80, kPale)}, {"on", face(80, kGold)}, {"narrow", face(60, kPale)}}});
     }
 
@@ -76,7 +76,7 @@ protected:
         return {.width = width, .height = 30, .defaultColor = color};
     }
 
-    ImageDescription block(double width, double height, Color color = kRed) {
+    ImageDescription block(double width, double height, Color color = kCrimson) {
         return support::block(display(), {width, height}, color);
     }
 
@@ -92,7 +92,7 @@ protected:
     LifeBarOptions threeSegments() {
         return {.fillImages = {block(100, 12), block(100, 12, kGold), block(100, 12, kGreen)},
                 .barValue = 10,
-                .mask = kMask};
+                .mask = kMaskFile};
     }
 
     ZQPowerBar& watchedPowerBar(int legs) {
@@ -116,7 +116,7 @@ protected:
                                                        .onRelease = [self](auto&) { (*self)->delay(); }},
                                .disabledButtonParams = {.id = "resting", .label = "Wait"},
                                .fillImage = block(80, 30, {255, 120, 0, 150}),
-                               .fillMask = kMask,
+                               .fillMask = kMaskFile,
                                .fillInitialOffsetY = 0,
                                .fillFinalOffsetY = 0});
         (*self)->setPosition(position);
@@ -221,7 +221,7 @@ TEST_F(WidgetsTest, AColourTweenTouchesAlphaOnlyWhenItsStartHasOne) {
 TEST_F(WidgetsTest, ALabelFloatsAwayAndCallsItsLatestCallbackOnce) {
     auto& label = stage().add<ZQAnimatedLabel>(display(), library().tweens, library().style,
                                                AnimatedLabelOptions{.label = "+5", .shadowStyle = "shade"});
-    EXPECT_EQ(label.child(1).position() - label.child(2).position(), Point(-1, 1));
+    EXPECT_EQ(label.child(1).position() - label.child(2).position(), (Point{-1, 1}));
     label.play(note("first"));
     wait(250ms);
     label.pause();
@@ -370,7 +370,7 @@ TEST_F(WidgetsTest, EveryWayOutOfEditingKeepsTheTextAndLetsTheNextTapBackIn) {
     for (const auto& leave : waysOut) {
         tap({250, 100});
         ASSERT_TRUE(field.isEditing());
-        EXPECT_EQ(find("textBox")->position(), Point(250, 100));
+        EXPECT_EQ(find("textBox")->position(), (Point{250, 100}));
         leave();
         tap({20, 300});
         EXPECT_FALSE(field.isEditing() || find("textBox"));
@@ -402,8 +402,8 @@ TEST_F(WidgetsTest, ALoadingBarShowsTheShareOfItsRange) {
                                     .fillInsetRight = 3,
                                     .fillInsetBottom = 4,
                                     .orientation = {0, -7}});
-    EXPECT_EQ(inset.track().start(), Point(-1, 8));
-    EXPECT_EQ(inset.track().end(), Point(3, 4));
+    EXPECT_EQ(inset.track().start(), (Point{-1, 8}));
+    EXPECT_EQ(inset.track().end(), (Point{3, 4}));
 }
 
 TEST_F(WidgetsTest, EachFillMovesAtItsOwnSpeedAndEndsAtTheLastValue) {
@@ -557,14 +557,14 @@ TEST_F(WidgetsTest, GalleryShowsFillsOnlyThroughTheirMasks) {
                         .y = 160,
                         .backgroundImage = block(208, 22, kSlate),
                         .fillImages = {{block(200, 14, kGreen)}},
-                        .mask = kMask}));
+                        .mask = kMaskFile}));
     fitMask(loadingBar({.initialValue = 80,
                         .x = 120,
                         .y = 190,
                         .backgroundImage = block(208, 22, kSlate),
                         .fillImages = {{block(200, 14, kGold)}},
                         .fillReferencePoint = ReferencePoint::centerLeft,
-                        .mask = kMask,
+                        .mask = kMaskFile,
                         .animation = LoadingBarAnimation::scale}));
     LifeBarOptions life = threeSegments();
     life.initialValue = 14;

@@ -257,7 +257,7 @@ TEST_F(ZQTableViewTest, CategoriesGatherUnderHeadersThatStickAndPushEachOtherOut
     plain.enableSelected();
     tap({300, 180});
     EXPECT_TRUE(sees("2.5"));
-    EXPECT_EQ(pixel({400, 40}), Color(0, 90, 160));
+    EXPECT_EQ(pixel({400, 40}), (Color{0, 90, 160}));
 
     // The stand-in pictures are white, like the texts, and a program has a title bar over the room on top.
     for (DisplayObject* object : stage().descendants()) {

@@ -6,23 +6,23 @@
 namespace zq {
 namespace {
 
-constexpr Color kBarColor{90, 100, 115};
-constexpr double kTextSize = 14;
-constexpr double kTextIndent = 10;
+constexpr Color kHeaderColor{90, 100, 115};
+constexpr double kNameSize = 14;
+constexpr double kNameIndent = 10;
 
 } // namespace
 
 class TableViewHeaders::Header : public Group {
 public:
     Header(Display& display, double left, double right) : Group(display), left_(left) {
-        add<engine::Rect>(display, Bounds{left, 0, right, kHeight}).fillColor = kBarColor;
+        add<engine::Rect>(display, Bounds{left, 0, right, kHeight}).fillColor = kHeaderColor;
         name_ =
-            &add<engine::Text>(display, engine::TextOptions{.font = {engine::kSystemFontBold, kTextSize}});
+            &add<engine::Text>(display, engine::TextOptions{.font = {engine::kSystemFontBold, kNameSize}});
     }
 
     void show(const std::string& name, double top) {
         name_->setText(name);
-        name_->setPosition({left_ + kTextIndent + name_->width() / 2, kHeight / 2});
+        name_->setPosition({left_ + kNameIndent + name_->width() / 2, kHeight / 2});
         y = top;
         isVisible = true;
     }

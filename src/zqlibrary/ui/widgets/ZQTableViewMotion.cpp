@@ -8,8 +8,8 @@ namespace {
 
 constexpr Millis kHighlightDelay = 100ms;
 constexpr double kTapReach = 10;
-constexpr double kFriction = 0.9;   ///< in each frame
-constexpr double kStopSpeed = 0.01; ///< units a millisecond
+constexpr double kGlideFriction = 0.9; ///< in each frame
+constexpr double kRestSpeed = 0.01;    ///< units a millisecond
 constexpr double kDamping = 0.5;
 constexpr Millis kBounceTime = 400ms;
 
@@ -71,9 +71,9 @@ bool ZQTableView::release(const TouchEvent& event) {
 }
 
 void ZQTableView::scrollList(Millis passed) {
-    if (std::abs(velocity_) < kStopSpeed)
+    if (std::abs(velocity_) < kRestSpeed)
         stopMoving();
-    velocity_ *= kFriction;
+    velocity_ *= kGlideFriction;
     setOffset(std::floor(offset_ + velocity_ * passed.count()));
 
     // A list that is longer than its view may come to rest up to half a row past its end.
