@@ -8,6 +8,30 @@ namespace zq {
 
 using engine::kTimeTolerance;
 
+namespace {
+
+/// What few tweens have, kept apart so that the many stay small.
+struct Extras {
+    std::vector<TransitionFraction> fractions;
+    std::vector<bool> isUsed; ///< for each fraction, in this run
+    ParametrizedCurve path;
+    ParametrizedCurve jointPath;
+
+    /// Null when the options have none of it.
+    static std::unique_ptr<Extras> takeFrom(TransitionOptions& options) {
+        Extras extras{std::move(options.onFrac)};
+        extras.isUsed.resize(extras.fractions.size());
+        if (!options.delta) {
+            extras.path = std::move(options.parametrizedCurve);
+            extras.jointPath = std::move(options.parametrizedCurveTarget);
+        }
+        const bool isEmpty = extras.fractions.empty() && !extras.path.curve && !extras.jointPath.curve;
+        return isEmpty ? nullptr : std::make_unique<Extras>(std::move(extras));
+    }
+};
+
+} // namespace
+
 /// Any callback may cancel the tween or remove its owner or its target, so nothing is written or called
 /// without another look at them.
 class Transition::State {
@@ -16,15 +40,19 @@ public:
         : owner_(owner.liveness()),
           target_(target),
           tracks_(Track::allOf(target, options)),
+          extras_(Extras::takeFrom(options)),
           previousTime_(runtime.now()),
-          options_(std::move(options)),
-          fractionsUsed_(options_.onFrac.size()),
-          console_(runtime.console) {
-        if (!options_.transitionBounce)
-            options_.transitionBounce = easing::mirror(options_.transition);
-        if (options_.delta)
-            options_.parametrizedCurve = options_.parametrizedCurveTarget = {};
-    }
+          time_(options.time),
+          delay_(options.delay),
+          easing_(options.transition),
+          easingBack_(options.transitionBounce ? options.transitionBounce : easing::mirror(easing_)),
+          loopsLeft_(options.loopCount),
+          loopDirection_(options.loopDirection),
+          console_(runtime.console),
+          onStart_(std::move(options.onStart)),
+          onLoop_(std::move(options.onLoop)),
+          onComplete_(std::move(options.onComplete)),
+          onStop_(std::move(options.onStop)) {}
 
     engine::Connection subscription;
     double timeScale = 1;
@@ -49,7 +77,7 @@ public:
             return;
         }
         timePassed_ += passed * timeScale;
-        if (const Millis elapsed = timePassed_ - options_.delay; elapsed > kTimeTolerance)
+        if (const Millis elapsed = timePassed_ - delay_; elapsed > kTimeTolerance)
             advanceTo(elapsed);
     }
 
@@ -59,7 +87,7 @@ public:
         // An `onStop` that cancels its own tween again would never return.
         if (!isStopping_) {
             const engine::ScopedValue stopping(isStopping_, true);
-            call(options_.onStop);
+            call(onStop_);
         }
     }
 
@@ -73,51 +101,52 @@ private:
 
     void advanceTo(Millis elapsed) {
         if (!std::exchange(hasStarted_, true))
-            call(options_.onStart);
+            call(onStart_);
         if (!canGoOn())
             return;
-        if (elapsed < options_.time - kTimeTolerance)
+        if (elapsed < time_ - kTimeTolerance)
             step(elapsed);
-        else if (options_.loopCount == 0)
+        else if (loopsLeft_ == 0)
             complete();
         else
             loop();
     }
 
     void step(Millis elapsed) {
-        reachFraction((elapsed + kTimeTolerance) / options_.time);
+        reachFraction((elapsed + kTimeTolerance) / time_);
         if (canGoOn())
-            write(options_.transition(elapsed / options_.time), elapsed);
+            write(easing_(elapsed / time_), elapsed);
     }
 
     void complete() {
-        write(1, options_.time);
+        write(1, time_);
         reachFraction(1);
         if (!isPending())
             return;
-        call(options_.onComplete);
+        call(onComplete_);
         cancel();
     }
 
     /// Time beyond the end of the run is dropped, and nothing is written until the next frame.
     void loop() {
-        if (options_.loopCount > 0)
-            --options_.loopCount;
-        if (options_.loopDirection == engine::LoopDirection::bounce) {
+        if (loopsLeft_ > 0)
+            --loopsLeft_;
+        if (loopDirection_ == engine::LoopDirection::bounce) {
             std::ranges::for_each(tracks_, &Track::reverse);
-            std::swap(options_.transition, options_.transitionBounce);
+            std::swap(easing_, easingBack_);
         }
-        timePassed_ = options_.delay;
-        fractionsUsed_.assign(fractionsUsed_.size(), false);
-        call(options_.onLoop);
+        timePassed_ = delay_;
+        if (extras_)
+            extras_->isUsed.assign(extras_->fractions.size(), false);
+        call(onLoop_);
     }
 
     void reachFraction(double reached) {
-        for (std::size_t i = 0; i < fractionsUsed_.size() && isPending(); ++i) {
-            const TransitionFraction& entry = options_.onFrac[i];
-            if (fractionsUsed_[i] || entry.fraction > reached)
+        for (std::size_t i = 0; extras_ && i < extras_->fractions.size() && isPending(); ++i) {
+            const TransitionFraction& entry = extras_->fractions[i];
+            if (extras_->isUsed[i] || entry.fraction > reached)
                 continue;
-            fractionsUsed_[i] = true;
+            extras_->isUsed[i] = true;
             if (entry.listener)
                 entry.listener(entry.fraction);
         }
@@ -126,23 +155,33 @@ private:
     void write(double share, Millis elapsed) const {
         for (const Track& track : tracks_)
             track.apply(target_, share);
-        if (const auto& path = options_.parametrizedCurve; path.curve && target_.object)
+        if (!extras_)
+            return;
+        if (const auto& path = extras_->path; path.curve && target_.object)
             target_.object->setPosition(path.curve(path.startT + elapsed));
-        if (const auto& path = options_.parametrizedCurveTarget; path.curve && target_.joint)
+        if (const auto& path = extras_->jointPath; path.curve && target_.joint)
             target_.joint->setTarget(path.curve(path.startT + elapsed));
     }
 
+    // What every frame reads comes first and lies together.
     engine::Liveness owner_;
     TransitionTarget target_;
     std::vector<Track> tracks_;
+    std::unique_ptr<Extras> extras_;
     Millis previousTime_;
     Millis timePassed_{0}; ///< scaled, the delay included
+    Millis time_;
+    Millis delay_;
+    engine::Easing easing_;
     bool hasStarted_ = false;
     bool hasEnded_ = false;
+
     bool isStopping_ = false;
-    TransitionOptions options_;
-    std::vector<bool> fractionsUsed_;
+    engine::Easing easingBack_;
+    int loopsLeft_;
+    engine::LoopDirection loopDirection_;
     const engine::Console& console_;
+    std::function<void()> onStart_, onLoop_, onComplete_, onStop_;
 };
 
 Transition::Transition(Runtime& runtime, const Owner& owner, const TransitionTarget& target,
