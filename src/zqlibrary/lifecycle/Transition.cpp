@@ -39,7 +39,7 @@ public:
     State(Runtime& runtime, const Owner& owner, const TransitionTarget& target, TransitionOptions options)
         : owner_(owner.liveness()),
           target_(target),
-          tracks_(Track::allOf(target, options)),
+          tracks_(target, options),
           extras_(Extras::takeFrom(options)),
           previousTime_(runtime.now()),
           time_(options.time),
@@ -61,10 +61,8 @@ public:
     bool isPending() const { return !hasEnded_ && owner_; }
 
     void jumpToEndAndTurn() {
-        for (Track& track : tracks_) {
-            track.apply(target_, 1);
-            track.reverse();
-        }
+        tracks_.apply(target_, 1);
+        tracks_.reverse();
     }
 
     void onFrame(Millis time) {
@@ -132,7 +130,7 @@ private:
         if (loopsLeft_ > 0)
             --loopsLeft_;
         if (loopDirection_ == engine::LoopDirection::bounce) {
-            std::ranges::for_each(tracks_, &Track::reverse);
+            tracks_.reverse();
             std::swap(easing_, easingBack_);
         }
         timePassed_ = delay_;
@@ -153,8 +151,7 @@ private:
     }
 
     void write(double share, Millis elapsed) const {
-        for (const Track& track : tracks_)
-            track.apply(target_, share);
+        tracks_.apply(target_, share);
         if (!extras_)
             return;
         if (const auto& path = extras_->path; path.curve && target_.object)
@@ -166,7 +163,7 @@ private:
     // What every frame reads comes first and lies together.
     engine::Liveness owner_;
     TransitionTarget target_;
-    std::vector<Track> tracks_;
+    Tracks tracks_;
     std::unique_ptr<Extras> extras_;
     Millis previousTime_;
     Millis timePassed_{0}; ///< scaled, the delay included

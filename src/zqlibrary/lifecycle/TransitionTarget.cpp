@@ -3,9 +3,11 @@
 #include "engine/display/DisplayObject.h"
 #include "engine/physics/Body.h"
 
+#include <algorithm>
+
 namespace zq {
 
-struct Track::Property {
+struct Tracks::Property {
     std::optional<double> TransitionOptions::*option;
     /// Nothing for a target that lacks the property.
     std::optional<double> (*read)(const TransitionTarget&);
@@ -18,14 +20,14 @@ using Option = std::optional<double> TransitionOptions::*;
 using Reading = std::optional<double>;
 
 template <double DisplayObject::*member>
-constexpr Track::Property field(Option option) {
+constexpr Tracks::Property field(Option option) {
     return {option,
             [](const TransitionTarget& t) { return t.object ? Reading(t.object->*member) : Reading(); },
             [](const TransitionTarget& t, double value) { t.object->*member = value; }};
 }
 
 template <auto getter, auto setter>
-constexpr Track::Property size(Option option) {
+constexpr Tracks::Property size(Option option) {
     return {option,
             [](const TransitionTarget& t) { return t.object ? Reading((t.object->*getter)()) : Reading(); },
             [](const TransitionTarget& t, double value) { (t.object->*setter)(value); }};
@@ -33,7 +35,7 @@ constexpr Track::Property size(Option option) {
 
 /// One coordinate of a point that the target's body or joint holds.
 template <auto holder, auto getter, auto setter, double Point::*axis>
-constexpr Track::Property coordinate(Option option) {
+constexpr Tracks::Property coordinate(Option option) {
     return {option,
             [](const TransitionTarget& t) {
                 return t.*holder ? Reading((t.*holder->*getter)().*axis) : Reading();
@@ -53,7 +55,7 @@ template <double Point::*axis>
 constexpr auto jointTarget =
     coordinate<&TransitionTarget::joint, &engine::TargetJoint::target, &engine::TargetJoint::setTarget, axis>;
 
-constexpr Track::Property kProperties[] = {
+constexpr Tracks::Property kProperties[] = {
     field<&DisplayObject::x>(&TransitionOptions::x),
     field<&DisplayObject::y>(&TransitionOptions::y),
     size<&DisplayObject::width, &DisplayObject::setWidth>(&TransitionOptions::width),
@@ -80,18 +82,34 @@ TransitionTarget::TransitionTarget(DisplayObject& target) : liveness(target.live
 TransitionTarget::TransitionTarget(engine::TargetJoint& target)
     : liveness(target.liveness()), joint(&target) {}
 
-std::vector<Track> Track::allOf(const TransitionTarget& target, const TransitionOptions& options) {
-    std::vector<Track> tracks;
+Tracks::Tracks(const TransitionTarget& target, const TransitionOptions& options) {
     for (const Property& property : kProperties) {
         const std::optional<double> value = options.*property.option;
         if (const Reading present = value && !target.isGone() ? property.read(target) : Reading())
-            tracks.push_back({property, *present, options.delta ? *present + *value : *value});
+            add({&property, *present, options.delta ? *present + *value : *value});
     }
-    return tracks;
 }
 
-void Track::apply(const TransitionTarget& target, double share) const {
-    property_->write(target, std::lerp(start_, end_, share));
+void Tracks::add(const Track& track) {
+    if (const auto unused = std::ranges::find(first_, nullptr, &Track::property); unused != first_.end())
+        *unused = track;
+    else
+        rest_.push_back(track);
+}
+
+void Tracks::apply(const TransitionTarget& target, double share) const {
+    const auto write = [&](const Track& track) {
+        if (track.property)
+            track.property->write(target, std::lerp(track.start, track.end, share));
+    };
+    std::ranges::for_each(first_, write);
+    std::ranges::for_each(rest_, write);
+}
+
+void Tracks::reverse() {
+    const auto turn = [](Track& track) { std::swap(track.start, track.end); };
+    std::ranges::for_each(first_, turn);
+    std::ranges::for_each(rest_, turn);
 }
 
 } // namespace zq

@@ -2,6 +2,7 @@
 
 #include "zqlibrary/lifecycle/TransitionOptions.h"
 
+#include <array>
 #include <vector>
 
 namespace engine {
@@ -24,25 +25,30 @@ struct TransitionTarget {
     engine::Body* body = nullptr; ///< looked up by the tween engine; it lives as long as its object
 };
 
-/// The way of one number of a target from a start value to an end value.
-class Track {
+/// The ways of a target's numbers from their start values to their end values.
+class Tracks {
 public:
     struct Property;
 
     /// One track for each value that the options give and the target has, starting at its present value.
-    static std::vector<Track> allOf(const TransitionTarget& target, const TransitionOptions& options);
+    Tracks(const TransitionTarget& target, const TransitionOptions& options);
 
     /// `share` is 0 at the start and 1 at the end.
     void apply(const TransitionTarget& target, double share) const;
-    void reverse() { std::swap(start_, end_); }
+    void reverse();
 
 private:
-    Track(const Property& property, double start, double end)
-        : property_(&property), start_(start), end_(end) {}
+    struct Track {
+        const Property* property = nullptr; ///< null for an unused place
+        double start = 0;
+        double end = 0;
+    };
 
-    const Property* property_;
-    double start_;
-    double end_;
+    void add(const Track& track);
+
+    // Nearly every tween fits the array, which spares each frame a detour through the heap.
+    std::array<Track, 4> first_;
+    std::vector<Track> rest_;
 };
 
 } // namespace zq
