@@ -12,12 +12,10 @@ struct Sheet {
     const char* name;
 
     /// The path of the picture and the module path of its description.
-    std::string imageSheet() const { return std::string("assets/") + folder + "/" + name + ".png"; }
-    std::string sheetInfo() const { return std::string("assets.") + folder + "." + name; }
+    std::string imageSheet() const;
+    std::string sheetInfo() const;
 
-    zq::ImageDescription frame(std::string frameName) const {
-        return {.name = std::move(frameName), .imageSheet = imageSheet(), .sheetInfo = sheetInfo()};
-    }
+    zq::ImageDescription frame(std::string frameName) const;
 };
 
 inline constexpr Sheet kGeneralSheet{"General", "General-sheet"};

@@ -15,7 +15,7 @@ zq::SoundTitleList numberedTitles(std::string_view stem, int count) {
 }
 
 zq::SoundEntry effect(std::string_view name, Groups groups = {}) {
-    groups.insert(groups.begin(), kGeneralSoundGroup);
+    groups.emplace_back(kGeneralSoundGroup);
     return {.file = fmt::format("assets/Sounds/{}.mp3", name), .groups = std::move(groups)};
 }
 

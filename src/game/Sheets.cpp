@@ -1,0 +1,19 @@
+#include "game/Sheets.h"
+
+#include <fmt/core.h>
+
+namespace game {
+
+std::string Sheet::imageSheet() const {
+    return fmt::format("assets/{}/{}.png", folder, name);
+}
+
+std::string Sheet::sheetInfo() const {
+    return fmt::format("assets.{}.{}", folder, name);
+}
+
+zq::ImageDescription Sheet::frame(std::string frameName) const {
+    return {.name = std::move(frameName), .imageSheet = imageSheet(), .sheetInfo = sheetInfo()};
+}
+
+} // namespace game
