@@ -3,6 +3,24 @@
 #include "engine/display/Display.h"
 
 namespace engine {
+namespace {
+
+/// `parent * object.toParent()` for drawing, which does this for every object in every frame: in one go, and
+/// with a sine that is exact only to far less than a pixel.
+Transform placeOnScreen(const DisplayObject& object, const Transform& parent) {
+    const auto angle = static_cast<float>(toRadians(object.rotation));
+    const double cosine = std::cos(angle);
+    const double sine = std::sin(angle);
+    const Point parentX{parent.a, parent.b};
+    const Point parentY{parent.c, parent.d};
+    const Point xAxis = (parentX * cosine + parentY * sine) * object.xScale;
+    const Point yAxis = (parentY * cosine - parentX * sine) * object.yScale;
+    const Point origin =
+        parent.apply(object.position()) - xAxis * object.reference().x - yAxis * object.reference().y;
+    return {xAxis.x, xAxis.y, yAxis.x, yAxis.y, origin.x, origin.y};
+}
+
+} // namespace
 
 DisplayObject::DisplayObject(Display& display) : display_(display) {}
 
@@ -109,7 +127,7 @@ void DisplayObject::endLife() {
 void DisplayObject::draw(Painter& painter, const Transform& parentToScreen, double parentOpacity) const {
     if (!isDrawn())
         return;
-    const Transform toScreen = parentToScreen * toParent();
+    const Transform toScreen = placeOnScreen(*this, parentToScreen);
     const double opacity = parentOpacity * std::min(alpha, 1.0);
     if (!mask_) {
         paint(painter, toScreen, opacity);

@@ -16,12 +16,17 @@ Transform Transform::place(Point position, double rotation, Point scale, Point p
 }
 
 Bounds Transform::apply(const Bounds& bounds) const {
-    const auto reach = [](double factor, double low, double high) {
-        return factor < 0 ? Point{factor * high, factor * low} : Point{factor * low, factor * high};
+    // No branch on the factors' signs: among turning objects it would be mispredicted half of the time.
+    const auto low = [](double factor, double from, double to) {
+        return std::min(factor * from, factor * to);
     };
-    const Point xRange = reach(a, bounds.xMin, bounds.xMax) + reach(c, bounds.yMin, bounds.yMax);
-    const Point yRange = reach(b, bounds.xMin, bounds.xMax) + reach(d, bounds.yMin, bounds.yMax);
-    return {xRange.x + tx, yRange.x + ty, xRange.y + tx, yRange.y + ty};
+    const auto high = [](double factor, double from, double to) {
+        return std::max(factor * from, factor * to);
+    };
+    const auto [left, top, right, bottom] = bounds;
+    return {low(a, left, right) + low(c, top, bottom) + tx, low(b, left, right) + low(d, top, bottom) + ty,
+            high(a, left, right) + high(c, top, bottom) + tx,
+            high(b, left, right) + high(d, top, bottom) + ty};
 }
 
 Transform Transform::operator*(const Transform& inner) const {

@@ -7,6 +7,8 @@ namespace {
 constexpr double kFeather = 0.5;
 /// How many half-widths a stroke may reach out at a sharp corner.
 constexpr double kMitreLimit = 3;
+/// A batch is handed over at about this size, while it is still in the processor's nearest cache.
+constexpr std::size_t kBatchVertices = 512;
 
 /// A vertex of the ink's colour, still to be placed.
 Vertex tinted(const Ink& ink) {
@@ -155,7 +157,7 @@ void Painter::endMasked(const MaskTexture& mask, const Transform& toScreen, cons
 }
 
 int Painter::useBatch(const Texture* texture, BlendMode blendMode) {
-    if (texture != texture_ || blendMode != blendMode_) {
+    if (texture != texture_ || blendMode != blendMode_ || vertices_.size() >= kBatchVertices) {
         flush();
         texture_ = texture;
         blendMode_ = blendMode;
@@ -165,12 +167,14 @@ int Painter::useBatch(const Texture* texture, BlendMode blendMode) {
 
 void Painter::addQuad(const std::array<Vertex, 4>& corners, const Texture* texture, BlendMode blendMode) {
     const int first = useBatch(texture, blendMode);
-    vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+    for (const Vertex& corner : corners)
+        vertices_.push_back(corner);
     addQuadIndices(first, first + 1, first + 2, first + 3);
 }
 
 void Painter::addQuadIndices(int a, int b, int c, int d) {
-    indices_.insert(indices_.end(), {a, b, c, a, c, d});
+    for (const int index : {a, b, c, a, c, d})
+        indices_.push_back(index);
 }
 
 void Painter::flush() {
