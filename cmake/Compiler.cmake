@@ -14,6 +14,11 @@ if(FIZOGLUB_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    # Without this, a precompiled header that comes out of the compiler cache is refused as out of date.
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # ccache only stores code built with a precompiled header when it is allowed this much.

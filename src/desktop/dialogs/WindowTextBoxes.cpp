@@ -16,7 +16,7 @@ using namespace engine;
 namespace {
 
 constexpr Millis kBlinkTime = 530ms;
-constexpr double kPadding = 3; ///< by which the background is larger than the text area
+constexpr double kTextInset = 3; ///< by which the background is larger than the text area
 
 } // namespace
 
@@ -30,7 +30,7 @@ public:
           lineHeight_(display.graphics().lineHeight(options_.font)) {
         id = "textBox";
         setPosition(options_.area.center());
-        add<RoundedRect>(display, Bounds::around({}, options_.area.size()).expanded(kPadding), kPadding)
+        add<RoundedRect>(display, Bounds::around({}, options_.area.size()).expanded(kTextInset), kTextInset)
             .isVisible = options_.hasBackground;
         shownText_ = &add<Text>(display, wrapped(""));
         caretBar_ = &add<Rect>(display, Bounds::around({}, {1, lineHeight_}));

@@ -119,7 +119,8 @@ void WebView::receive(const std::string& url, const WebResponse& response) {
 void WebView::showPage(const std::string& url, std::string html) {
     if (!canLayOut(html))
         return fail(url, LoadError::badResponse, "The page is too large to show.");
-    page_.emplace().source = {.url = url, .html = std::move(html)};
+    page_ = std::make_unique<Page>();
+    page_->source = {.url = url, .html = std::move(html)};
     scroll_ = 0;
     layOut();
     engine_.runtime.trace("page", withoutSecrets(url));

@@ -49,7 +49,7 @@ private:
     engine::Callback<bool(const engine::UrlRequest&)> listener_;
     std::optional<std::filesystem::path> ownFile_; ///< the only local file that may be loaded
     std::optional<Load> load_;
-    std::optional<Page> page_;
+    std::unique_ptr<Page> page_;
 
     engine::Handle<engine::Group> content_;
     engine::RoundedRect* scrollBar_;

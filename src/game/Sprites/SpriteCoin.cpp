@@ -6,7 +6,7 @@
 namespace game {
 namespace {
 
-std::vector<engine::SpriteSequence> sequencesOf(const zq::SheetInfo& info) {
+std::vector<engine::SpriteSequence> coinSequences(const zq::SheetInfo& info) {
     const std::vector<int> spin = frameIndexesFromImageSheetByFormat(info, "coin_%02d", 0, 5);
     std::vector<int> sparkles = frameIndexesFromImageSheetByFormat(info, "sparkles_simplestarpop%02d", 1, 5);
     sparkles.push_back(sparkles.back());
@@ -18,6 +18,6 @@ std::vector<engine::SpriteSequence> sequencesOf(const zq::SheetInfo& info) {
 } // namespace
 
 SpriteCoin::SpriteCoin(engine::Display& display, const zq::LoadedSheet& spawnSheet)
-    : Sprite(display, spawnSheet.imageSheet, sequencesOf(spawnSheet.sheetInfo)) {}
+    : Sprite(display, spawnSheet.imageSheet, coinSequences(spawnSheet.sheetInfo)) {}
 
 } // namespace game

@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-std::vector<engine::SpriteSequence> sequencesOf(const zq::SheetInfo& info) {
+std::vector<engine::SpriteSequence> handSequences(const zq::SheetInfo& info) {
     const std::vector<int> tap = frameIndexesFromImageSheetByFormat(info, "mao1-%d", 1, 3);
     return {{.name = SpriteTutorial::kIdle, .frames = {tap.front()}},
             {.name = SpriteTutorial::kLoop, .frames = tap, .time = 500ms}};
@@ -20,6 +20,6 @@ SpriteTutorial::SpriteTutorial(zq::Images& images)
                                                             kInGameTutorialSheet.sheetInfo())) {}
 
 SpriteTutorial::SpriteTutorial(engine::Display& display, const zq::LoadedSheet& sheet)
-    : Sprite(display, sheet.imageSheet, sequencesOf(sheet.sheetInfo)) {}
+    : Sprite(display, sheet.imageSheet, handSequences(sheet.sheetInfo)) {}
 
 } // namespace game

@@ -13,7 +13,7 @@
 namespace zq {
 namespace {
 
-constexpr std::string_view kModule = "ZQCredits";
+constexpr std::string_view kCreditsModule = "ZQCredits";
 constexpr const char* kFileName = "ZQCreditsFile.json";
 
 } // namespace
@@ -29,12 +29,12 @@ ZQCredits::~ZQCredits() = default;
 
 void ZQCredits::init(const std::optional<ZQCreditsConfig>& config) {
     if (!config)
-        warn(runtime_, kModule, "init", "configZQCredits not found!");
+        warn(runtime_, kCreditsModule, "init", "configZQCredits not found!");
     for (const auto& [name, startingBalance] : config.value_or(ZQCreditsConfig())) {
         if (engine::jsonField<double>(*balances_, name))
             continue;
         if (balances_->contains(name))
-            warn(runtime_, kModule, "init",
+            warn(runtime_, kCreditsModule, "init",
                  fmt::format("the balance of {} is not a number and starts afresh", name));
         setCredits(name, startingBalance, true);
     }

@@ -14,7 +14,7 @@ namespace zq {
 namespace {
 
 constexpr const char* kShowingsFile = "ZQPromo.json";
-constexpr int kAcceptButton = 2;
+constexpr int kAcceptOfferButton = 2;
 
 } // namespace
 
@@ -40,7 +40,7 @@ void ZQPromo::displayPromo(std::string_view key) {
     const Promotion& promotion = found->second;
     alerts_.show({"Special Offer", promotion.text, {promotion.refuseButton, promotion.acceptButton}}, *this,
                  [this, promotion](std::optional<int> button) {
-                     if (button == kAcceptButton)
+                     if (button == kAcceptOfferButton)
                          accept(promotion);
                  });
 }

@@ -13,7 +13,7 @@
 namespace zq {
 namespace {
 
-constexpr std::string_view kModule = "ZQAudio";
+constexpr std::string_view kAudioModule = "ZQAudio";
 constexpr int kAnyChannel = 0;
 
 int countAffected(engine::Audio& audio, bool (engine::Audio::*operation)(int),
@@ -46,9 +46,9 @@ engine::SoundHandle ZQAudio::loadSound(std::string_view title) {
         return nullptr;
     const SoundEntry* entry = entryOf(title);
     if (!entry)
-        fail(kModule, "loadSound", "soundInfo is not a table!");
+        fail(kAudioModule, "loadSound", "soundInfo is not a table!");
     if (entry->file.empty())
-        fail(kModule, "loadSound", "sound.file not found!");
+        fail(kAudioModule, "loadSound", "sound.file not found!");
 
     if (isLegacy(*entry)) {
         runtime_.console.print("ZQAudio : loading sound with old media api : \t" + entry->file);
@@ -64,12 +64,12 @@ engine::SoundHandle ZQAudio::loadSound(std::string_view title) {
 std::optional<Playback> ZQAudio::playSound(std::string_view title, const PlaySoundOptions& options) {
     const SoundEntry* entry = entryOf(title);
     if (!entry)
-        warn(runtime_, kModule, "playSound", fmt::format("sound not found for title '{}'!", title));
+        warn(runtime_, kAudioModule, "playSound", fmt::format("sound not found for title '{}'!", title));
     if (!entry || !isAudible(*entry))
         return std::nullopt;
 
     if (!soundIsLoaded(title)) {
-        warn(runtime_, kModule, "playSound",
+        warn(runtime_, kAudioModule, "playSound",
              fmt::format("playing sound was not loaded (will load sound title: '{}')!", title));
         loadSound(title);
     }
@@ -199,7 +199,7 @@ std::vector<int> ZQAudio::channelsOf(std::string_view title) const {
 const std::string& ZQAudio::choose(const SoundTitleList& list) {
     const int count = static_cast<int>(list.titles.size());
     if (count == 0)
-        fail(kModule, "playSound", "the list of titles is empty!");
+        fail(kAudioModule, "playSound", "the list of titles is empty!");
 
     int& choice = lastChoices_[list];
     if (list.mode == SoundTitleList::Mode::sequentialLoop || count == 1) {
@@ -235,7 +235,7 @@ Playback ZQAudio::playOnChannel(std::string_view title, const SoundEntry& entry,
             return {channel, audio_.sourceOn(channel)};
         }
     }
-    warn(runtime_, kModule, "playSound", fmt::format("could not play title '{}'!", title));
+    warn(runtime_, kAudioModule, "playSound", fmt::format("could not play title '{}'!", title));
     return {};
 }
 

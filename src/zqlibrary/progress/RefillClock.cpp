@@ -11,7 +11,7 @@
 namespace zq {
 namespace {
 
-constexpr std::string_view kModule = "ZQTrialsManager";
+constexpr std::string_view kRefillClockModule = "ZQTrialsManager";
 constexpr const char* kLastUpdateTime = "lastUpdateTime";
 
 } // namespace
@@ -25,7 +25,7 @@ void RefillClock::start() {
     if (storedTime())
         return;
     if (settings_.read(key_))
-        warn(runtime_, kModule, "init",
+        warn(runtime_, kRefillClockModule, "init",
              fmt::format("the refill record {} is damaged and starts afresh", key_));
     storeNow();
     settings_.save();
@@ -42,13 +42,15 @@ double RefillClock::takePeriods() {
 Timestamp RefillClock::lastUpdateTime() const {
     const auto time = storedTime();
     if (!time)
-        fail(kModule, "getLastUpdateTime", fmt::format("no refill record under {}: call init first", key_));
+        fail(kRefillClockModule, "getLastUpdateTime",
+             fmt::format("no refill record under {}: call init first", key_));
     return *time;
 }
 
 void RefillClock::setPeriod(Seconds period) {
     if (std::isnan(period.count()) || period <= 0s)
-        fail(kModule, "setUpdateTime", fmt::format("updateTime must be above 0, got {}", period.count()));
+        fail(kRefillClockModule, "setUpdateTime",
+             fmt::format("updateTime must be above 0, got {}", period.count()));
     period_ = period;
 }
 

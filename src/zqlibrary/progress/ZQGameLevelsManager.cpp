@@ -9,7 +9,7 @@
 namespace zq {
 namespace {
 
-constexpr std::string_view kModule = "ZQGameLevelsManager";
+constexpr std::string_view kGameLevelsManagerModule = "ZQGameLevelsManager";
 
 } // namespace
 
@@ -25,7 +25,7 @@ void ZQGameLevelsManager::initWithParams(LevelsOptions options) {
 
     const auto keepIf = [this](bool fits, Json& stored, Json otherwise) {
         if (!fits && !stored.empty())
-            warn(runtime_, kModule, "initWithParams",
+            warn(runtime_, kGameLevelsManagerModule, "initWithParams",
                  fmt::format("A stored value of {} is of the wrong type and counts as missing.",
                              options_.key));
         if (!fits)
@@ -79,7 +79,7 @@ bool ZQGameLevelsManager::setLevel(int index) {
 bool ZQGameLevelsManager::setLevel(const std::string& name) {
     const auto index = levelIndexByName(name);
     if (!index)
-        fail(kModule, "setLevel", "number expected got nil instead.");
+        fail(kGameLevelsManagerModule, "setLevel", "number expected got nil instead.");
     return setLevel(*index);
 }
 

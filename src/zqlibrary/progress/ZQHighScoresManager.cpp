@@ -9,7 +9,7 @@
 namespace zq {
 namespace {
 
-constexpr std::string_view kModule = "ZQHighScoreManager";
+constexpr std::string_view kHighScoresManagerModule = "ZQHighScoreManager";
 
 /// The number that stands for a score on the leaderboard; nothing for a value that is no score.
 std::optional<double> valueOf(const Json& score, const ScoreCategory& rules) {
@@ -20,7 +20,7 @@ std::optional<double> valueOf(const Json& score, const ScoreCategory& rules) {
 
 void sortScores(Json::array_t& scores, const ScoreCategory& rules) {
     if (!rules.sort)
-        fail(kModule, "sortScore", "function expected got nil instead");
+        fail(kHighScoresManagerModule, "sortScore", "function expected got nil instead");
     std::stable_sort(scores.begin(), scores.end(), rules.sort);
 }
 
@@ -53,7 +53,7 @@ Json& ZQHighScoresManager::getInfoForCategory(const std::string& category) {
     if (record.is_object())
         return record;
     if (!record.is_null())
-        warn(runtime_, kModule, "getInfoForCategory",
+        warn(runtime_, kHighScoresManagerModule, "getInfoForCategory",
              fmt::format("The stored {} is no record and starts anew.", category));
 
     const ScoreCategory rules = rulesOf(category);
@@ -76,7 +76,7 @@ void ZQHighScoresManager::addScoreToCategory(const std::string& category, const 
     const ScoreCategory rules = rulesOf(category);
     const std::optional<double> value = valueOf(score, rules);
     if (!value)
-        fail(kModule, "addScoreToCategory",
+        fail(kHighScoresManagerModule, "addScoreToCategory",
              fmt::format("{} is no score of {}", engine::dumpJson(score), category));
     const Json entry = score.is_number() ? engine::jsonNumber(*value) : score;
 
@@ -108,7 +108,7 @@ Json& ZQHighScoresManager::storedList(const std::string& category, const char* n
     const auto dropped = std::erase_if(list.get_ref<Json::array_t&>(),
                                        [&](const Json& score) { return !valueOf(score, rules); });
     if (!wasList || dropped > 0)
-        warn(runtime_, kModule, "getInfoForCategory",
+        warn(runtime_, kHighScoresManagerModule, "getInfoForCategory",
              fmt::format("Dropped what was no score from the stored {}.", category));
     return list;
 }

@@ -16,7 +16,7 @@ namespace {
 
 using engine::jsonNumber;
 
-constexpr std::string_view kModule = "ZQPLayerLevelManager";
+constexpr std::string_view kPlayerLevelManagerModule = "ZQPLayerLevelManager";
 
 constexpr const char* kLevel = "currentLevel";
 constexpr const char* kExperience = "currentExperience";
@@ -168,7 +168,8 @@ void ZQPlayerLevelManager::completeRecord() {
     for (const auto& [field, preset] : fresh.items()) {
         if (isSound(record, field))
             continue;
-        warn(runtime_, kModule, "new", fmt::format("the stored {} is damaged and starts afresh", field));
+        warn(runtime_, kPlayerLevelManagerModule, "new",
+             fmt::format("the stored {} is damaged and starts afresh", field));
         record[field] = preset;
     }
 }
@@ -189,7 +190,7 @@ void ZQPlayerLevelManager::copyOptionsToRecord() {
 Json& ZQPlayerLevelManager::savedInfo(std::string_view function) const {
     Json* const record = settings_.readObject(options_.key);
     if (!record)
-        fail(kModule, function, "Player level manager has no info on player");
+        fail(kPlayerLevelManagerModule, function, "Player level manager has no info on player");
     return *record;
 }
 

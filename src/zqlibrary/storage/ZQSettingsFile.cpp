@@ -10,7 +10,7 @@
 namespace zq {
 namespace {
 
-constexpr std::string_view kModule = "ZQSettingsFile";
+constexpr std::string_view kSettingsFileModule = "ZQSettingsFile";
 constexpr const char* kFileName = "ZQSettingsFile.json";
 
 bool fitToTypeOf(Json& value, const Json& model) {
@@ -32,7 +32,7 @@ ZQSettingsFile::~ZQSettingsFile() = default;
 
 void ZQSettingsFile::init(const Json& defaults) {
     if (!defaults.is_object())
-        return warn(runtime_, kModule, "init", "configZQSettingsFile not found!");
+        return warn(runtime_, kSettingsFileModule, "init", "configZQSettingsFile not found!");
 
     for (const auto& [key, preset] : defaults.items()) {
         if (Json* const stored = read(key); stored && !fitToTypeOf(*stored, preset)) {
@@ -83,7 +83,7 @@ bool ZQSettingsFile::save() const {
 }
 
 void ZQSettingsFile::warnOfType(std::string_view key) const {
-    warn(runtime_, kModule, "read",
+    warn(runtime_, kSettingsFileModule, "read",
          fmt::format("The stored {} is of the wrong type and counts as missing.", key));
 }
 

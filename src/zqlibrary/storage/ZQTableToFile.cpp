@@ -10,7 +10,7 @@
 namespace zq {
 namespace {
 
-constexpr std::string_view kModule = "ZQTableToFile";
+constexpr std::string_view kTableToFileModule = "ZQTableToFile";
 
 std::optional<Json> decode(const std::optional<std::string>& text, TableShape shape) {
     std::optional<Json> table = text ? engine::parseJson(*text) : std::nullopt;
@@ -31,7 +31,7 @@ bool fitToShape(Json& value, TableShape shape) {
 
 bool ZQTableToFile::write(const Json& table, const FileName& file) const {
     if (table.is_null())
-        fail(kModule, "write", "table to write is nil!");
+        fail(kTableToFileModule, "write", "table to write is nil!");
     return writeText(engine::dumpJson(table), file);
 }
 
@@ -51,14 +51,14 @@ std::optional<Json> ZQTableToFile::read(const FileName& file, const TableReadOpt
         }
     }
     if (!exists)
-        warn(runtime_, kModule, "read", fmt::format("File {} does not exist.", file.fileName));
+        warn(runtime_, kTableToFileModule, "read", fmt::format("File {} does not exist.", file.fileName));
     return std::nullopt;
 }
 
 bool ZQTableToFile::writeText(std::string_view text, const FileName& file) const {
     const std::error_code error = runtime_.files.write(file.fileName, file.directory, text);
     if (error)
-        warn(runtime_, kModule, "write",
+        warn(runtime_, kTableToFileModule, "write",
              fmt::format("File {} was not saved: {}.", file.fileName, error.message()));
     return !error;
 }
@@ -66,7 +66,8 @@ bool ZQTableToFile::writeText(std::string_view text, const FileName& file) const
 void ZQTableToFile::moveAside(const FileName& file) const {
     const auto aside = runtime_.files.moveAside(file.fileName, file.directory);
     const std::string outcome = aside ? "was moved to " + *aside : "could not be moved aside";
-    warn(runtime_, kModule, "read", fmt::format("File {} is damaged and {}.", file.fileName, outcome));
+    warn(runtime_, kTableToFileModule, "read",
+         fmt::format("File {} is damaged and {}.", file.fileName, outcome));
 }
 
 void saveOnSuspendAndExit(Runtime& runtime, const Owner& owner, std::function<void()> save) {

@@ -10,7 +10,7 @@
 namespace zq {
 namespace {
 
-constexpr std::string_view kModule = "ZQVersion";
+constexpr std::string_view kVersionModule = "ZQVersion";
 
 } // namespace
 
@@ -18,7 +18,7 @@ ZQVersion::ZQVersion(const Runtime& runtime, ZQRequire& loader, ZQSettingsFile& 
                      const std::optional<ZQVersionConfig>& config)
     : runtime_(runtime), loader_(loader), settings_(settings) {
     if (!config)
-        fail(kModule, "init", "configZQVersion not found!");
+        fail(kVersionModule, "init", "configZQVersion not found!");
     config_ = *config;
     init();
 }
@@ -38,12 +38,13 @@ void ZQVersion::forwardToVersion(int target) {
     // No data is older than version 0, and a damaged number must not mean a save for each of millions.
     int current = std::max(settings_.read<int>(kZQVersionNumber).value_or(0), 0);
     if (target < current)
-        return warn(runtime_, kModule, "forwardToVersion", "update version is older that current version!");
+        return warn(runtime_, kVersionModule, "forwardToVersion",
+                    "update version is older that current version!");
 
     while (current < target) {
         const auto fixture = config_.fixtures.find(current + 1);
         if (fixture != config_.fixtures.end() && !loadFixture(fixture->second)) {
-            return warn(runtime_, kModule, "forwardToVersion",
+            return warn(runtime_, kVersionModule, "forwardToVersion",
                         fmt::format("failed when running fixture #{0}! (current version: {0})", current));
         }
         settings_.write(kZQVersionNumber, ++current);
@@ -53,7 +54,7 @@ void ZQVersion::forwardToVersion(int target) {
 bool ZQVersion::loadFixture(const Fixture& fixture) {
     const FixtureFunction* const function = resolve(fixture);
     if (!function)
-        fail(kModule, "loadFixture",
+        fail(kVersionModule, "loadFixture",
              fmt::format("load method {} not found!", std::get<FixtureName>(fixture).function));
     return (*function)(settings_);
 }

@@ -102,7 +102,7 @@ TEST_F(ZQScrollListTest, AShortMoveReachesTheItemAndALongerOneDragsTheWholeWay) 
 
     down(kFocus);
     move(kFocus + Point{14, 30});
-    EXPECT_EQ(find("a2")->contentBounds().center(), kFocus + Point(14, 0));
+    EXPECT_EQ(find("a2")->contentBounds().center(), (kFocus + Point{14, 0}));
     wait(600ms);
     up();
     wait(100ms);

@@ -17,7 +17,7 @@
 namespace game {
 namespace {
 
-constexpr Millis kFadeTime = 500ms;
+constexpr Millis kHudFadeTime = 500ms;
 constexpr Millis kCountInterval = 10ms;
 
 constexpr const char* kShowTransition = "showTransition";
@@ -101,7 +101,7 @@ void Hud::show(bool animated) {
     cancelTransition(kShowTransition);
     isVisible = true;
     if (animated)
-        startTransition(kShowTransition, {.alpha = 1, .time = kFadeTime});
+        startTransition(kShowTransition, {.alpha = 1, .time = kHudFadeTime});
     else
         alpha = 1;
 }
@@ -110,7 +110,7 @@ void Hud::hide(bool animated) {
     cancelTransition(kShowTransition);
     if (animated) {
         startTransition(kShowTransition,
-                        {.alpha = 0, .time = kFadeTime, .onComplete = [this] { isVisible = false; }});
+                        {.alpha = 0, .time = kHudFadeTime, .onComplete = [this] { isVisible = false; }});
     } else {
         alpha = 0;
         isVisible = false;

@@ -9,13 +9,13 @@
 namespace zq {
 namespace {
 
-constexpr std::string_view kModule = "ZQTrialsManager-v1";
+constexpr std::string_view kTrialsManagerV1Module = "ZQTrialsManager-v1";
 
 } // namespace
 
 void ZQTrialsManagerV1::init(const TrialsOptionsV1& options) {
     if (options.trialsCredit.empty())
-        fail(kModule, "init", "trialsCredit must name a credit");
+        fail(kTrialsManagerV1Module, "init", "trialsCredit must name a credit");
     clock_.emplace(runtime_, settings_, "kTrialsManagerKey", options.updateTime).start();
     options_ = options;
 }
@@ -52,7 +52,7 @@ Seconds ZQTrialsManagerV1::timeToFullTrials() const {
 
 void ZQTrialsManagerV1::expectInit(std::string_view function) const {
     if (!clock_)
-        fail(kModule, function, "call init first");
+        fail(kTrialsManagerV1Module, function, "call init first");
 }
 
 double ZQTrialsManagerV1::missingTrials() const {

@@ -8,7 +8,7 @@
 namespace zq {
 namespace {
 
-constexpr std::string_view kModule = "ZQStyle";
+constexpr std::string_view kStyleSheetsModule = "ZQStyle";
 
 std::string describe(const StyleId& id) {
     const int* number = std::get_if<int>(&id);
@@ -28,7 +28,7 @@ void StyleSheets::configureDefaultStyleSheet(std::string_view path) {
 
 const StyleSheet& StyleSheets::defaultStyleSheet() {
     if (!default_ && !loader_.isProvided(kDefaultStyleSheetPath))
-        fail(kModule, "getStyleSheet", "there is no default style sheet");
+        fail(kStyleSheetsModule, "getStyleSheet", "there is no default style sheet");
     if (!default_)
         default_ = &load(kDefaultStyleSheetPath, "getStyleSheet");
     return *default_;
@@ -43,30 +43,32 @@ const StyleSheet& StyleSheets::getStyleSheet(const StyleSheetRef& styleSheet) {
 const StyleSheet& StyleSheets::load(std::string_view path, std::string_view operation) {
     if (const auto* sheet = loader_.require<StyleSheet>(path))
         return *sheet;
-    fail(kModule, operation, fmt::format("module path \"{}\" returned nil instead of a table", path));
+    fail(kStyleSheetsModule, operation,
+         fmt::format("module path \"{}\" returned nil instead of a table", path));
 }
 
 void StyleSheets::failWithoutCategory(const StyleSheetRef& styleSheet, std::string_view category) {
     if (styleSheet.sheet)
-        fail(kModule, "getStyleSheet", fmt::format("style sheet table has no field \"{}\"", category));
+        fail(kStyleSheetsModule, "getStyleSheet",
+             fmt::format("style sheet table has no field \"{}\"", category));
     if (!styleSheet.module.empty())
-        fail(kModule, "getStyleSheet",
+        fail(kStyleSheetsModule, "getStyleSheet",
              fmt::format(R"(style sheet loaded from module "{}" has no field "{}")", styleSheet.module,
                          category));
-    fail(kModule, "getStyleSheet",
+    fail(kStyleSheetsModule, "getStyleSheet",
          fmt::format(
              "default style sheet table has the value nil in the field \"{}\", expected a table instead",
              category));
 }
 
 void StyleSheets::failToResolve(const std::optional<StyleId>& id, std::string_view operation) {
-    fail(kModule, operation,
+    fail(kStyleSheetsModule, operation,
          id ? fmt::format("Style ID {} gave rise to non-table style nil", describe(*id))
             : "Trying to apply a style with ID nil");
 }
 
 void StyleSheets::warnOfMissing(const StyleId& id, std::string_view operation) const {
-    warn(runtime_, kModule, operation,
+    warn(runtime_, kStyleSheetsModule, operation,
          fmt::format("Style Id {} gave rise to non-table style nil", describe(id)));
 }
 
