@@ -237,6 +237,14 @@ TEST_F(MenusTest, TouchesOnAStallDoNotSteerTheHero) {
     EXPECT_EQ(game().character().target(), target);
 }
 
+TEST_F(MenusTest, AButtonUnderTheAwningCannotBePressed) {
+    go("hudShopButton");
+    drag({200, 290}, {200, 170}, 2s);
+    const Point underTheCounter{390, 50};
+    ASSERT_TRUE(find("btCredits")->contentBounds().contains(underTheCounter));
+    EXPECT_THAT(soundsOf([&] { tap(underTheCounter); }), IsEmpty());
+}
+
 class LayoutTest : public TestWithParam<std::string>, public Player {
 public:
     LayoutTest() : Player(GetParam()) {}

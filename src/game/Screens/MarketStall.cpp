@@ -1,5 +1,6 @@
 #include "game/Screens/MarketStall.h"
 
+#include "engine/display/Shapes.h"
 #include "game/Screens/Card.h"
 #include "game/Screens/Furniture.h"
 #include "game/Screens/ScreenGame/GameStyleSheet.h"
@@ -13,6 +14,11 @@ namespace {
 
 constexpr double kFirstCardDepth = 130; // of its centre, under the top of the screen
 constexpr double kAwningSpan = 490;     // of the cloth along its top edge, where it is narrowest
+constexpr double kAwningDepth = 55;     // down to where cards show between its flaps
+
+void swallowTouches(DisplayObject& object) {
+    object.addEventListener(engine::kTouchEvent, object, [](const TouchEvent&) { return true; });
+}
 
 } // namespace
 
@@ -20,9 +26,7 @@ void MarketStall::build(const engine::SceneEvent& event, const Layout& layout) {
     const zq::ZQScreenDimensions& screen = library_.screen;
     callback_ = event.paramsAs<OverlayParams>().callback;
 
-    addBackground(*this, library_).addEventListener(engine::kTouchEvent, *this, [](const TouchEvent&) {
-        return true;
-    });
+    swallowTouches(addBackground(*this, library_));
     insert(library_.style.newTableView({.style = "shopTableView",
                                         .y = screen.screenTop + kFirstCardDepth,
                                         .numItems = layout.numCards,
@@ -38,6 +42,13 @@ void MarketStall::build(const engine::SceneEvent& event, const Layout& layout) {
 void MarketStall::addAwning() {
     Group& border = insert(library_.style.newBorder({.style = "shopBorder"}));
     border.xScale = std::max(1.0, library_.screen.screenWidth / kAwningSpan);
+
+    // A buy button that has scrolled out of sight must not take a touch that just misses the coins.
+    Bounds cloth = library_.screen.bounds();
+    cloth.yMax = cloth.yMin + kAwningDepth;
+    auto& cover = add<engine::Rect>(display(), cloth);
+    cover.fillColor = engine::kTransparent;
+    swallowTouches(cover);
 }
 
 void MarketStall::addCoinsButton(const Layout& layout) {
