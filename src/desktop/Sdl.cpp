@@ -5,8 +5,17 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
-// Mesa's drivers must stay loaded, or what they still hold at exit is reported as a leak of nobody's.
+// g++ and clang each have their own way of saying so.
 #if defined(__SANITIZE_ADDRESS__)
+#define HAS_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HAS_ADDRESS_SANITIZER
+#endif
+#endif
+
+// Mesa's drivers must stay loaded, or what they still hold at exit is reported as a leak of nobody's.
+#if defined(HAS_ADDRESS_SANITIZER)
 extern "C" int dlclose(void*) {
     return 0;
 }
