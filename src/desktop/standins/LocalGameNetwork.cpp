@@ -1,5 +1,6 @@
 #include "desktop/standins/LocalGameNetwork.h"
 
+#include "desktop/standins/StandInFile.h"
 #include "engine/runtime/JsonData.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/services/Alerts.h"
@@ -90,22 +91,12 @@ void LocalGameNetwork::showScreen(std::string title, const std::vector<std::stri
 }
 
 void LocalGameNetwork::load() {
-    if (!runtime_.files.exists(kFileName, Directory::documents))
-        return;
-    const auto stored = parseJson(runtime_.files.read(kFileName, Directory::documents).value_or(""));
-    const Json* const achievements = stored ? arrayField(*stored, "achievements") : nullptr;
-    const Json* const scores = stored ? arrayField(*stored, "scores") : nullptr;
-    if (!achievements || !scores) {
-        const auto aside = runtime_.files.moveAside(kFileName, Directory::documents);
-        return runtime_.console.print(
-            fmt::format("WARNING : the game network starts anew; {} is damaged.", aside.value_or(kFileName)));
-    }
-
-    for (const Json& entry : *achievements) {
+    const Json stored = readStandInFile(runtime_, kFileName, {"achievements", "scores"});
+    for (const Json& entry : stored["achievements"]) {
         if (const auto id = jsonAs<std::string>(entry))
             achievements_.insert(*id);
     }
-    for (const Json& entry : *scores) {
+    for (const Json& entry : stored["scores"]) {
         const auto board = jsonField<std::string>(entry, "board");
         const auto value = jsonField<double>(entry, "value");
         const auto time = jsonField<std::int64_t>(entry, "time");
@@ -120,11 +111,7 @@ bool LocalGameNetwork::save() const {
         for (const Score& score : board)
             scores.push_back({{"board", id}, {"value", jsonNumber(score.value)}, {"time", score.time}});
     }
-    const std::string text = dumpJson({{"achievements", achievements_}, {"scores", scores}});
-    const std::error_code error = runtime_.files.write(kFileName, Directory::documents, text);
-    if (error)
-        runtime_.console.print(fmt::format("WARNING : cannot write {}: {}", kFileName, error.message()));
-    return !error;
+    return writeStandInFile(runtime_, kFileName, {{"achievements", achievements_}, {"scores", scores}});
 }
 
 } // namespace desktop

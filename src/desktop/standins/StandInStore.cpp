@@ -77,9 +77,7 @@ void StandInStore::restore() {
 void StandInStore::finishTransaction(const Transaction& transaction) {
     if (!ledger_.unfinished().contains(transaction.identifier))
         return;
-    if (const auto error = ledger_.finish(transaction.identifier))
-        runtime_.console.print(
-            fmt::format("WARNING : cannot write {}: {}", StoreLedger::kFileName, error.message()));
+    ledger_.finish(transaction.identifier);
     trace("finished", transaction.productIdentifier);
 }
 

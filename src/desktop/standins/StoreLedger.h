@@ -4,16 +4,14 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <system_error>
 
 namespace engine {
-class Files;
 class Runtime;
-} // namespace engine
+}
 
 namespace desktop {
 
-/// What a real store keeps on its servers, in a file of the data directory. A damaged one is moved aside.
+/// The stand-in store's payments, kept across runs.
 class StoreLedger {
 public:
     static constexpr const char* kFileName = "store-ledger.json";
@@ -27,12 +25,13 @@ public:
 
     /// The payment's identifier once it is on disk. Nothing, and no payment, when it cannot be written.
     std::optional<std::string> recordPayment(const std::string& product, bool isConsumable);
-    [[nodiscard]] std::error_code finish(const std::string& identifier);
+    /// When this cannot be written, the payment comes again in the next run.
+    void finish(const std::string& identifier);
 
 private:
-    std::error_code save() const;
+    bool save() const;
 
-    const engine::Files* files_;
+    const engine::Runtime* runtime_;
     std::set<std::string> owned_;
     std::map<std::string, std::string> unfinished_;
     int lastNumber_ = 0; ///< identifiers need only differ within a run

@@ -30,13 +30,14 @@ ZQCredits::~ZQCredits() = default;
 void ZQCredits::init(const std::optional<ZQCreditsConfig>& config) {
     if (!config)
         warn(runtime_, kCreditsModule, "init", "configZQCredits not found!");
-    for (const auto& [name, startingBalance] : config.value_or(ZQCreditsConfig())) {
-        if (engine::jsonField<double>(*balances_, name))
-            continue;
-        if (balances_->contains(name))
+    for (const auto& [name, balance] : balances_->items()) {
+        if (!engine::jsonAs<double>(balance))
             warn(runtime_, kCreditsModule, "init",
-                 fmt::format("the balance of {} is not a number and starts afresh", name));
-        setCredits(name, startingBalance, true);
+                 fmt::format("the balance of {} is not a number and counts as missing", name));
+    }
+    for (const auto& [name, startingBalance] : config.value_or(ZQCreditsConfig())) {
+        if (!engine::jsonField<double>(*balances_, name))
+            setCredits(name, startingBalance, true);
     }
     saveCredits();
 }

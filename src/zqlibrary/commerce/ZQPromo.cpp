@@ -5,6 +5,7 @@
 #include "zqlibrary/commerce/RemoteDocument.h"
 #include "zqlibrary/commerce/ZQProducts.h"
 #include "zqlibrary/commerce/ZQShop.h"
+#include "zqlibrary/core/Diagnostics.h"
 #include "zqlibrary/storage/ZQTableToFile.h"
 
 #include <fmt/core.h>
@@ -83,12 +84,17 @@ bool ZQPromo::countShowing(const Promotion& promotion) const {
     const ZQTableToFile tables(runtime_);
     Json showings = tables.read({kShowingsFile}).value_or(Json::object());
     Json& entry = showings[promotion.id];
-    const double count = engine::jsonField<double>(entry, "showCount").value_or(0);
+    double count = 0;
+    if (!(entry.is_object() || entry.empty()) || !readIfPresent<double>(entry, "showCount", count))
+        warn(runtime_, "ZQPromo", "displayPromo",
+             "A stored count is of the wrong type and counts as missing.");
     runtime_.console.print(fmt::format("ZQPromo : show count {}", count));
     if (promotion.limit >= 0 && count >= promotion.limit)
         return false;
 
-    entry = {{"showCount", engine::jsonNumber(count + 1)}};
+    if (!entry.is_object())
+        entry = Json::object();
+    entry["showCount"] = engine::jsonNumber(count + 1);
     tables.write(showings, {kShowingsFile});
     return true;
 }

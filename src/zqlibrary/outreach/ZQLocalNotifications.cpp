@@ -20,14 +20,17 @@ ZQLocalNotifications::ZQLocalNotifications(const Runtime& runtime, engine::Notif
 }
 
 void ZQLocalNotifications::register_(const Reminder& reminder, std::chrono::seconds delay, int repeatCount,
-                                     std::chrono::seconds repeatInterval) {
+                                     std::optional<std::chrono::seconds> repeatInterval) {
     const Timestamp first = currentTimestamp(runtime_) + delay;
-    for (int repeat = 0; repeat <= std::max(repeatCount, 0); ++repeat)
-        service_.schedule(first + repeatInterval * repeat, optionsOf(reminder));
+    const engine::LocalNotification& options = optionsOf(reminder);
+    service_.schedule(first, options);
+    for (int repeat = 1; repeatInterval && repeat <= repeatCount; ++repeat)
+        service_.schedule(first + *repeatInterval * repeat, options);
 }
 
 void ZQLocalNotifications::registerIfEnabled(const Reminder& reminder, std::chrono::seconds delay,
-                                             int repeatCount, std::chrono::seconds repeatInterval) {
+                                             int repeatCount,
+                                             std::optional<std::chrono::seconds> repeatInterval) {
     if (isEnabled_)
         register_(reminder, delay, repeatCount, repeatInterval);
 }

@@ -5,6 +5,7 @@
 #include "zqlibrary/core/Types.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -25,11 +26,11 @@ public:
     ZQLocalNotifications(const Runtime& runtime, engine::Notifications& service, ZQSettingsFile& settings,
                          ZQLocalNotificationsConfig config);
 
-    /// Schedules the reminder after `delay`, and `repeatCount` more times, `repeatInterval` apart.
+    /// Schedules the reminder after `delay` and, given an interval, `repeatCount` more times that far apart.
     void register_(const Reminder& reminder, std::chrono::seconds delay, int repeatCount = 0,
-                   std::chrono::seconds repeatInterval = {});
+                   std::optional<std::chrono::seconds> repeatInterval = {});
     void registerIfEnabled(const Reminder& reminder, std::chrono::seconds delay, int repeatCount = 0,
-                           std::chrono::seconds repeatInterval = {});
+                           std::optional<std::chrono::seconds> repeatInterval = {});
     void registerUTC(const Reminder& reminder, const CalendarRecord& time);
     void unregisterAll() { service_.cancelAll(); }
     void clearBadge() { service_.setBadge(0); }

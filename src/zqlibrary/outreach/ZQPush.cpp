@@ -41,7 +41,11 @@ std::optional<std::string> search(const std::string& text, const std::string& pa
 ZQPush::ZQPush(Runtime& runtime, engine::Network& network, const engine::Services& services,
                ZQPushConfig config)
     : runtime_(runtime), network_(network), services_(services), config_(std::move(config)) {
-    runtime.bus.addEventListener(engine::kNotificationEvent, *this, [this](const NotificationEvent& event) {
+    init();
+}
+
+void ZQPush::init() {
+    runtime_.bus.addEventListener(engine::kNotificationEvent, *this, [this](const NotificationEvent& event) {
         if (event.type == NotificationEvent::Type::remote)
             receivedNotification(event);
         else if (event.token)

@@ -32,11 +32,12 @@ public:
     void receivedNotification(const engine::NotificationEvent& event);
 
 private:
+    void init();
     void registerDevice(const std::string& token);
     void openLink(const std::string& text) const;
     std::optional<std::string> findLink(const std::string& text) const;
 
-    const Runtime& runtime_;
+    Runtime& runtime_;
     engine::Network& network_;
     const engine::Services& services_;
     ZQPushConfig config_;

@@ -15,8 +15,6 @@
 namespace zq {
 namespace {
 
-using engine::jsonField;
-
 constexpr const char* kStatusKey = "kZQRatingStatus";
 constexpr const char* kApplicationRated = "kApplicationRated";
 constexpr const char* kRatingCanceled = "kRatingCanceled";
@@ -37,7 +35,7 @@ Json toJson(const CalendarRecord& date) {
 std::optional<CalendarRecord> dateFrom(const Json& stored) {
     CalendarRecord date;
     for (const auto& [name, field] : kDateFields) {
-        const auto value = jsonField<int>(stored, name);
+        const auto value = engine::jsonField<int>(stored, name);
         if (!value)
             return std::nullopt;
         date.*field = *value;
@@ -53,17 +51,20 @@ ZQRating::ZQRating(Runtime& runtime, const engine::Services& services, ZQSetting
     if (!config)
         throw engine::Error("ERROR : configZQRating - configZQRating not found!");
     config_ = *config;
+    init();
+}
 
+void ZQRating::init() {
     if (!dueDate())
         resetDaysEvent();
-    runtime.bus.addEventListener(engine::kSystemEvent, *this, [this](engine::SystemEvent event) {
+    runtime_.bus.addEventListener(engine::kSystemEvent, *this, [this](engine::SystemEvent event) {
         if (event == engine::SystemEvent::start || event == engine::SystemEvent::resume)
             logEvent(kEventUses);
     });
 }
 
 std::optional<std::string> ZQRating::logEvent(const std::string& name, std::optional<double> value) {
-    const double count = value.value_or(jsonField<double>(status(), name).value_or(0) + 1);
+    const double count = value.value_or(settings_.readField<double>(status(), name).value_or(0) + 1);
     status()[name] = engine::jsonNumber(count);
     auto rule = dueRule();
     if (rule)
@@ -138,8 +139,8 @@ Json& ZQRating::status() {
 }
 
 bool ZQRating::hasDecided() {
-    return jsonField<bool>(status(), kApplicationRated) == true ||
-           jsonField<bool>(status(), kRatingCanceled) == true;
+    return settings_.readField<bool>(status(), kApplicationRated) == true ||
+           settings_.readField<bool>(status(), kRatingCanceled) == true;
 }
 
 std::optional<Timestamp> ZQRating::dueDate() {
@@ -157,10 +158,10 @@ std::optional<std::string> ZQRating::dueRule() {
         return std::nullopt;
     if (const auto date = dueDate(); date && *date <= currentTimestamp(runtime_))
         return kEventDays;
-    if (config_.usesToPrompt && jsonField<int>(status(), kEventUses) == config_.usesToPrompt)
+    if (config_.usesToPrompt && settings_.readField<int>(status(), kEventUses) == config_.usesToPrompt)
         return kEventUses;
     for (const auto& [name, counts] : config_.customEvents) {
-        if (const auto count = jsonField<double>(status(), name);
+        if (const auto count = settings_.readField<double>(status(), name);
             count && std::ranges::count(counts, *count) > 0)
             return name;
     }

@@ -54,13 +54,14 @@ public:
     void resetDaysEvent();
 
 private:
+    void init();
     Json& status();
     bool hasDecided();
     std::optional<Timestamp> dueDate();
     std::optional<std::string> dueRule();
     void answer(const std::string& rule, std::optional<int> button);
 
-    const Runtime& runtime_;
+    Runtime& runtime_;
     const engine::Services& services_;
     ZQSettingsFile& settings_;
     ZQBaseConfig base_;

@@ -27,15 +27,14 @@ void RefillClock::start() {
     if (settings_.read(key_))
         warn(runtime_, kRefillClockModule, "init",
              fmt::format("the refill record {} is damaged and starts afresh", key_));
-    storeNow();
-    settings_.save();
+    storeNow(false);
 }
 
-double RefillClock::takePeriods() {
+double RefillClock::takePeriods(bool noSave) {
     const double periods = std::floor(elapsed() / period_);
     if (periods < 1)
         return 0;
-    storeNow();
+    storeNow(noSave);
     return periods;
 }
 
@@ -60,8 +59,8 @@ std::optional<Timestamp> RefillClock::storedTime() const {
     return seconds ? std::optional(Timestamp(std::chrono::seconds(*seconds))) : std::nullopt;
 }
 
-void RefillClock::storeNow() {
-    settings_.write(key_, {{kLastUpdateTime, currentTimestamp(runtime_).time_since_epoch().count()}}, true);
+void RefillClock::storeNow(bool noSave) {
+    settings_.write(key_, {{kLastUpdateTime, currentTimestamp(runtime_).time_since_epoch().count()}}, noSave);
 }
 
 // In floating point, which no stored time can overflow.

@@ -18,8 +18,8 @@ public:
     /// Begins the first period now and saves, unless an earlier call or run has.
     void start();
     /// The whole periods that have passed. If there are any, the next begins now, whatever part of it had
-    /// passed; that reaches the file with its next save.
-    double takePeriods();
+    /// passed. That is saved before the caller can grant anything, so that no crash brings them again.
+    double takePeriods(bool noSave = false);
 
     Timestamp lastUpdateTime() const;
     /// Below 0 when there are periods to take.
@@ -31,7 +31,7 @@ public:
 
 private:
     std::optional<Timestamp> storedTime() const;
-    void storeNow();
+    void storeNow(bool noSave);
     Seconds elapsed() const;
 
     const Runtime& runtime_;

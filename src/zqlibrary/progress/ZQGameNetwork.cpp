@@ -12,10 +12,6 @@ namespace {
 
 constexpr std::string_view kAchievementsKey = "kGameNetworkAchievementsKey";
 
-bool isSet(const Json& record, std::string_view flag) {
-    return engine::jsonField<bool>(record, flag).value_or(false);
-}
-
 } // namespace
 
 ZQGameNetwork::ZQGameNetwork(engine::GameNetwork* service, ZQSettingsFile& settings,
@@ -34,8 +30,8 @@ void ZQGameNetwork::loadAchievements() {
     for (const auto& [key, entry] : config_.achievements) {
         if (!storedAchievement(key))
             stored[key] = {{"unlocked", false}, {"sent", false}};
-        if (entry.gamecenterID)
-            stored[key].emplace("gamecenterID", *entry.gamecenterID);
+        if (entry.gamecenterID && !settings_.readField<std::string>(stored[key], "gamecenterID"))
+            stored[key]["gamecenterID"] = *entry.gamecenterID;
     }
     settings_.save();
 
@@ -66,7 +62,7 @@ void ZQGameNetwork::unlockAchievement(const std::string& key, engine::Callback<v
             (*confirmed)["sent"] = true;
         callback();
     };
-    if (const auto id = engine::jsonField<std::string>(*record, "gamecenterID"); id && isActive_)
+    if (const auto id = settings_.readField<std::string>(*record, "gamecenterID"); id && isActive_)
         service_->unlockAchievement(*id, showBanner, {*this, onConfirmed});
 }
 
@@ -97,10 +93,11 @@ void ZQGameNetwork::showLeaderboard(const std::string& boardKey) {
 }
 
 Json* ZQGameNetwork::storedAchievement(const std::string& key) const {
-    if (!service_)
-        return nullptr;
-    Json& stored = settings_.objectAt(kAchievementsKey);
-    return engine::objectField(stored, key) ? &stored[key] : nullptr;
+    return service_ ? settings_.readObjectField(settings_.objectAt(kAchievementsKey), key) : nullptr;
+}
+
+bool ZQGameNetwork::isSet(const Json& record, std::string_view flag) const {
+    return settings_.readField<bool>(record, flag).value_or(false);
 }
 
 void ZQGameNetwork::sendUnconfirmed() {

@@ -54,6 +54,7 @@ public:
 
 private:
     Json* storedAchievement(const std::string& key) const;
+    bool isSet(const Json& record, std::string_view flag) const;
     void sendUnconfirmed();
 
     engine::GameNetwork* service_;

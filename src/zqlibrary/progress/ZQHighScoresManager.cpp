@@ -49,17 +49,14 @@ void ZQHighScoresManager::init() {
 }
 
 Json& ZQHighScoresManager::getInfoForCategory(const std::string& category) {
-    Json& record = settings_.objectAt(kHighScoresSettingsKey)[category];
-    if (record.is_object())
-        return record;
-    if (!record.is_null())
-        warn(runtime_, kHighScoresManagerModule, "getInfoForCategory",
-             fmt::format("The stored {} is no record and starts anew.", category));
+    Json& records = settings_.objectAt(kHighScoresSettingsKey);
+    if (Json* const stored = settings_.readObjectField(records, category))
+        return *stored;
 
     const ScoreCategory rules = rulesOf(category);
     Json::array_t best = rules.initialScores;
     sortScores(best, rules);
-    record = {{"scores", rules.initialScores}, {"highScores", best}};
+    Json& record = records[category] = {{"scores", rules.initialScores}, {"highScores", best}};
     settings_.save();
     return record;
 }

@@ -215,7 +215,7 @@ bool ZQPlayerLevelManager::canEarnNextLevel() {
 
 std::optional<double> ZQPlayerLevelManager::savedThreshold(int level) const {
     const Json* const thresholds = engine::objectField(savedInfo("getExperienceForLevel"), kThresholds);
-    return thresholds ? engine::jsonField<double>(*thresholds, std::to_string(level)) : std::nullopt;
+    return thresholds ? settings_.readField<double>(*thresholds, std::to_string(level)) : std::nullopt;
 }
 
 double ZQPlayerLevelManager::thresholdOf(int level) const {

@@ -21,7 +21,7 @@ ZQTrialsManager::ZQTrialsManager(const Runtime& runtime, ZQSettingsFile& setting
 }
 
 void ZQTrialsManager::check(bool noSave) {
-    if (const double periods = clock_.takePeriods(); periods > 0)
+    if (const double periods = clock_.takePeriods(noSave); periods > 0)
         update(periods, noSave);
 }
 

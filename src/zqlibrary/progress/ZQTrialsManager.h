@@ -25,6 +25,7 @@ public:
     /// Starts the clock of this key, unless it runs already. What reads the clock is an error before that.
     void init() { clock_.start(); }
     /// Runs update() for the whole periods that have passed, and drops what there was of the next.
+    /// `noSave` leaves both the time and the balance to their files' next save.
     void check(bool noSave = false);
     /// Adds the attempts of that many periods. The bounds hold for the whole balance, bought attempts too.
     void update(double times = 1, bool noSave = false);

@@ -49,11 +49,15 @@ Json* ZQSettingsFile::read(std::string_view key) {
 }
 
 Json* ZQSettingsFile::readObject(std::string_view key) {
-    return readTable(key, TableShape::object);
+    return readObjectField(*table_, key);
 }
 
 Json* ZQSettingsFile::readArray(std::string_view key) {
-    return readTable(key, TableShape::array);
+    return readTable(*table_, key, TableShape::array);
+}
+
+Json* ZQSettingsFile::readObjectField(Json& record, std::string_view key) const {
+    return readTable(record, key, TableShape::object);
 }
 
 Json& ZQSettingsFile::objectAt(std::string_view key) {
@@ -62,8 +66,8 @@ Json& ZQSettingsFile::objectAt(std::string_view key) {
     return *read(key);
 }
 
-Json* ZQSettingsFile::readTable(std::string_view key, TableShape shape) {
-    Json* const stored = read(key);
+Json* ZQSettingsFile::readTable(Json& record, std::string_view key, TableShape shape) const {
+    Json* const stored = engine::findField(record, key) ? &record.at(key) : nullptr;
     if (!stored || fitToShape(*stored, shape))
         return stored;
     warnOfType(key);

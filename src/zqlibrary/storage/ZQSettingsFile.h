@@ -26,7 +26,13 @@ public:
 
     template <engine::JsonScalar T>
     std::optional<T> read(std::string_view key) const {
-        const Json* const stored = engine::findField(*table_, key);
+        return readField<T>(*table_, key);
+    }
+
+    /// The same for a field of a record that is kept in the settings.
+    template <engine::JsonScalar T>
+    std::optional<T> readField(const Json& record, std::string_view key) const {
+        const Json* const stored = engine::findField(record, key);
         auto value = stored ? engine::jsonAs<T>(*stored) : std::nullopt;
         if (stored && !value)
             warnOfType(key);
@@ -37,6 +43,7 @@ public:
     Json* read(std::string_view key);
     Json* readObject(std::string_view key);
     Json* readArray(std::string_view key);
+    Json* readObjectField(Json& record, std::string_view key) const;
     /// The stored object itself. A missing one is first stored empty, and saved.
     Json& objectAt(std::string_view key);
     Json& get() { return *table_; }
@@ -48,7 +55,7 @@ public:
     bool save() const;
 
 private:
-    Json* readTable(std::string_view key, TableShape shape);
+    Json* readTable(Json& record, std::string_view key, TableShape shape) const;
     void warnOfType(std::string_view key) const;
 
     const Runtime& runtime_;

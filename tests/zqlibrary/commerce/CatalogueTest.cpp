@@ -34,7 +34,8 @@ TEST_F(CreditsTest, AChangeIsSavedAtOnceOrAtTheLatestOnSuspendAndExit) {
 TEST_F(CreditsTest, ABalanceThatIsNoNumberStartsAfreshAndTheOthersStay) {
     writeDocument(kCreditsFile, R"({"coins":"many","noAds":100,"other":[1]})");
     EXPECT_EQ(library().credits.addCredits("coins", 5), 15);
-    EXPECT_TRUE(printed("WARNING : ZQCredits : init - the balance of coins"));
+    EXPECT_TRUE(printed("WARNING : ZQCredits : init - the balance of coins") &&
+                printed("the balance of other"));
     EXPECT_EQ(readDocument(kCreditsFile), R"({"coins":15,"noAds":100,"other":[1]})");
 
     config().credits.reset();
@@ -211,6 +212,7 @@ TEST_F(DownloadsTest, APromotionMayBringItsOwnProductAndWords) {
     EXPECT_THAT(heard(), ElementsAre("DidBuy hat"));
     EXPECT_EQ(balance("coins"), 6);
     EXPECT_TRUE(product("hat"));
+    EXPECT_TRUE(printed("WARNING : ZQPromo : displayPromo - A stored count is of the wrong type"));
 }
 
 TEST_F(DownloadsTest, AMalformedPromotionIsSkippedAndTheRestStays) {

@@ -170,11 +170,12 @@ TEST_F(ShopTest, APaymentForAnUnknownProductWaitsForTheCatalogue) {
 }
 
 TEST_F(ShopTest, ADamagedLedgerIsKeptAndTheStoreSellsOn) {
-    writeDocument("store-ledger.json", R"({"owned": [)");
+    const std::string damaged = R"({"owned": "test.coinpack1", "unfinished": []})";
+    writeDocument("store-ledger.json", damaged);
     reopen();
     buyFromStore("removeAds");
     choose("Buy");
-    EXPECT_EQ(readDocument("store-ledger.json.corrupt"), R"({"owned": [)");
+    EXPECT_EQ(readDocument("store-ledger.json.corrupt"), damaged);
     EXPECT_EQ(readDocument("store-ledger.json"), R"({"owned":["test.removeads"],"unfinished":[]})");
 }
 

@@ -78,6 +78,7 @@ TEST_F(Rating, WaitsItsDaysAcrossTheEndOfAMonthAndAgainAfterLater) {
         ASSERT_TRUE(asksAtNextStart());
         answer("Not now.");
     }
+    EXPECT_TRUE(printed("kEventDays is no date") && printed("kEventUses is of the wrong type"));
 }
 
 TEST_F(Rating, AgreeingOpensThePopupOrOnAmazonTheWebPage) {
@@ -157,7 +158,7 @@ protected:
 
 TEST_F(Reminders, AreScheduledWithTheirRepeatsOrAtADate) {
     ZQLocalNotifications& reminders = start();
-    reminders.registerIfEnabled("Basic", 604800s, 0, 0s);
+    reminders.registerIfEnabled("Basic", 604800s, 3);
     reminders.register_(engine::LocalNotification{"Own"}, 100s, 2, 50s);
     CalendarRecord date = reminders.getUTCDate();
     date.day += 30;

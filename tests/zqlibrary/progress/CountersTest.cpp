@@ -173,6 +173,7 @@ TEST_F(TrialsTest, WholePeriodsRefillAlsoBetweenRunsAndTheRestIsDropped) {
     EXPECT_EQ(trials.timeToUpdate(), -25s);
     trials.check();
     EXPECT_EQ(savedBalance(), 3);
+    EXPECT_EQ(savedTime("kTrialsManagerDefaultKey"), now()) << "or a crash would grant the periods again";
     EXPECT_EQ(trials.getLastUpdateTime(), currentTimestamp(runtime()));
 
     skipWallTime(9s);
@@ -182,7 +183,7 @@ TEST_F(TrialsTest, WholePeriodsRefillAlsoBetweenRunsAndTheRestIsDropped) {
     trials.check(true);
     EXPECT_EQ(trials.getCurrentTrials(), 4);
     EXPECT_EQ(savedBalance(), 3);
-    EXPECT_EQ(savedTime("kTrialsManagerDefaultKey"), now() - 45);
+    EXPECT_EQ(savedTime("kTrialsManagerDefaultKey"), now() - 10);
 
     skipWallTime(-1h);
     trials.check();

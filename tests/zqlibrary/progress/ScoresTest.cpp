@@ -102,6 +102,15 @@ TEST_F(Scores, AnUnlockWhileSignedOutIsSentAtTheNextSignInAndThenNoMore) {
     EXPECT_THAT(texts(), Contains(StartsWith("first\n")));
 }
 
+TEST_F(Scores, AnAchievementWithDamagedFieldsIsStillSent) {
+    writeDocument(kSettings, R"({"kGameNetworkAchievementsKey":
+        {"first": {"gamecenterID": 7, "unlocked": true, "sent": "no"}}})");
+    network();
+    step(3);
+    EXPECT_THAT(traced("achievement"), ElementsAre("net.first"));
+    EXPECT_TRUE(printed("gamecenterID is of the wrong type") && printed("sent is of the wrong type"));
+}
+
 TEST_F(Scores, TheScreensShowTheRecordAndTheWeeksBest) {
     writeDocument(desktop::LocalGameNetwork::kFileName, "noise");
     network().postHighScore("pokes", 90);

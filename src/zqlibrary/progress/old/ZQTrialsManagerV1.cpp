@@ -2,7 +2,6 @@
 
 #include "zqlibrary/commerce/ZQCredits.h"
 #include "zqlibrary/core/Diagnostics.h"
-#include "zqlibrary/storage/ZQSettingsFile.h"
 
 #include <algorithm>
 
@@ -22,10 +21,8 @@ void ZQTrialsManagerV1::init(const TrialsOptionsV1& options) {
 
 void ZQTrialsManagerV1::check() {
     expectInit("check");
-    if (const double periods = clock_->takePeriods(); periods > 0) {
-        settings_.save();
+    if (const double periods = clock_->takePeriods(); periods > 0)
         update(periods);
-    }
 }
 
 void ZQTrialsManagerV1::update(double times) {
