@@ -51,9 +51,9 @@ void Button::addLabel(const ButtonOptions& options) {
                               .align = TextAlign::center,
                               .color = options.labelColor.default_};
     label_ = options.emboss ? &add<EmbossedText>(display(), caption) : &add<Text>(display(), caption);
-    label_->setPosition({options.xOffset, options.yOffset});
     if (options.labelReferencePoint)
         label_->setReferencePoint(*options.labelReferencePoint);
+    label_->setPosition({options.xOffset, options.yOffset});
 }
 
 bool Button::onTouch(const TouchEvent& event) {

@@ -49,7 +49,7 @@ struct ButtonOptions {
 
     Font font;
     LabelColor labelColor;
-    std::optional<ReferencePoint> labelReferencePoint; ///< the caption is centred all the same
+    std::optional<ReferencePoint> labelReferencePoint; ///< the point of the caption that the offsets place
     double xOffset = 0;                                ///< of the caption from the centre
     double yOffset = 0;
     bool emboss = false;

@@ -139,6 +139,7 @@ TEST_F(ParticlesTest, ShapesPlaceTheBirthsAndScaleWithTheEmitter) {
         create("a", coin({.emissionShape = c.shape, .emissionRadius = 20, .xOffset = 5}), 500,
                {kCenter.x, kCenter.y, c.rotation});
         particles.SetEmitterScale("a", 2);
+        EXPECT_EQ(particles.GetEmitterScale("a"), 2);
         burst("a");
         const Point middle = kCenter + Point{10, 0};
         Bounds covered = Bounds::around(middle, {});
@@ -169,6 +170,12 @@ TEST_F(ParticlesTest, ACustomShapeGivesPlacesAndAnglesInTheEmittersParent) {
         EXPECT_EQ(object.parent(), &parent);
     }
     EXPECT_THAT(births, ElementsAre(ElementsAre(10, 20, 90), ElementsAre(10, 70, 180)));
+
+    particles.DeleteEmissionShape("a");
+    particles.ClearParticles();
+    burst("a");
+    for (const Particle* particle : live())
+        EXPECT_THAT(particle->object->position(), IsAt(Point{10, 20}));
 }
 
 TEST_F(ParticlesTest, AnEmitterFollowsItsTargetAcrossGroupsWhileThatLives) {
@@ -574,6 +581,7 @@ TEST_F(ParticlesTest, TheGalleryOfShapesIsDrawnAndAdditiveParticlesBrightenWhatI
     const auto shaped = [](EmissionShape shape) {
         return ParticleType{.scaleStart = 0.15, .emissionShape = shape, .emissionRadius = 45};
     };
+    particles.SetEmitterColor({120, 255, 120});
     show("point", {60, 120},
          {.velocityStart = 220,
           .weight = 0.3,

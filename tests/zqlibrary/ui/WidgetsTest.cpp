@@ -34,7 +34,6 @@ using testing::Pointwise;
 using testing::ThrowsMessage;
 
 constexpr const char* kMaskFile = "assets/General/mask_settings.png";
-constexpr Size kMaskSize{412, 228};
 constexpr Color kCrimson{220, 20, 60};
 constexpr Color kGreen{60, 200, 90};
 constexpr Color kGold{255, 200, 0};
@@ -52,13 +51,11 @@ std::vector<double> xOf(const auto& objects) {
     return places;
 }
 
-/// Shrinks the one mask that the resources have to the size of the widget's fill.
+/// Shrinks the stand-in mask to the size of the widget's fill.
 void fitMask(Group& widget) {
     for (DisplayObject* child : widget.children()) {
-        if (auto* fill = dynamic_cast<FillGroup*>(child)) {
-            fill->maskScaleX = fill->imageSize().width / kMaskSize.width;
-            fill->maskScaleY = fill->imageSize().height / kMaskSize.height;
-        }
+        if (auto* fill = dynamic_cast<FillGroup*>(child))
+            fill->setFittedMask(kMaskFile);
     }
 }
 
@@ -91,8 +88,16 @@ protected:
 
     LifeBarOptions threeSegments() {
         return {.fillImages = {block(100, 12), block(100, 12, kGold), block(100, 12, kGreen)},
-                .barValue = 10,
-                .mask = kMaskFile};
+                .barValue = 10};
+    }
+
+    ZQLabeledLifeBar& labeledBar(const LifeBarOptions& options, const LifeBarLabelOptions& label) {
+        return stage().insert(ZQLabeledLifeBar::newLabeled(library().images, library().tweens,
+                                                           library().style, options, label));
+    }
+
+    ZQLevelIndicator& levelIndicator(const LevelIndicatorOptions& options) {
+        return stage().insert(ZQLevelIndicator::newDiscreteIndicator(library().images, options));
     }
 
     ZQPowerBar& watchedPowerBar(int legs) {
@@ -434,10 +439,8 @@ TEST_F(WidgetsTest, AScalingFillShrinksAgainstItsOrientation) {
 }
 
 TEST_F(WidgetsTest, ALevelIndicatorSpreadsItsMarkersAndClampsItsLevel) {
-    auto& indicator = stage().add<ZQLevelIndicator>(
-        library().images,
-        LevelIndicatorOptions{.levels = std::vector<LevelImages>(3, {block(9, 9), block(9, 9)}),
-                              .offset = {.x = 7, .width = 200}});
+    auto& indicator = levelIndicator({.levels = std::vector<LevelImages>(3, {block(9, 9), block(9, 9)}),
+                                      .offset = {.x = 7, .width = 200}});
     const auto shown = [&] {
         std::string marks;
         for (const auto* marker : indicator.markers())
@@ -491,8 +494,7 @@ TEST_F(WidgetsTest, ALifeBarsOwnAnimatorCannotCarryOnAChangeThatWasStopped) {
 }
 
 TEST_F(WidgetsTest, ALifeBarsLabelCountsAheadOfTheFillAndPausesWithIt) {
-    LifeBarOptions options = threeSegments();
-    auto& bar = animated<ZQLabeledLifeBar>(library().style, options, LifeBarLabelOptions{.totalValue = 30});
+    auto& bar = labeledBar(threeSegments(), {.totalValue = 30});
     EXPECT_EQ(bar.label().text(), "0/30");
     bar.setValue(30, true);
     wait(50ms);
@@ -503,10 +505,6 @@ TEST_F(WidgetsTest, ALifeBarsLabelCountsAheadOfTheFillAndPausesWithIt) {
     wait(150ms);
     EXPECT_EQ(bar.label().text(), "30/30");
     EXPECT_THAT(xOf(bar.fillImages()), StandAt({0, 0, -100}));
-
-    options.mask.reset();
-    EXPECT_THAT([&] { animated<ZQLifeBar>(options); },
-                ThrowsMessage<engine::Error>(HasSubstr("assets/General/mask_life_bar")));
 }
 
 TEST_F(WidgetsTest, APowerBarSweepsUntilATouchStopsIt) {
@@ -571,13 +569,12 @@ TEST_F(WidgetsTest, GalleryShowsFillsOnlyThroughTheirMasks) {
     life.x = 70;
     life.y = 220;
     life.backgroundImage = block(108, 20, kSlate);
-    fitMask(animated<ZQLabeledLifeBar>(library().style, life,
-                                       LifeBarLabelOptions{.totalValue = 30, .labelOffset = {85, 0}}));
-    stage()
-        .add<ZQLevelIndicator>(
-            library().images,
-            LevelIndicatorOptions{
-                std::vector<LevelImages>(5, {block(16, 16, kSlate), block(16, 16, kGold)}), {22}, 3})
+    labeledBar(life, {.totalValue = 30, .labelOffset = {85, 0}});
+    life.x = 190;
+    life.y = 250;
+    life.initialValue = 7;
+    animated<ZQLifeBar>(life);
+    levelIndicator({std::vector<LevelImages>(5, {block(16, 16, kSlate), block(16, 16, kGold)}), {22}, 3})
         .setPosition({24, 250});
     auto& power = powerBar({.backgroundImage = block(14, 160, kSlate), .markerImage = block(28, 5, kGold)});
     power.setPosition({450, 200});
@@ -604,6 +601,10 @@ TEST_F(WidgetsTest, GalleryShowsFillsOnlyThroughTheirMasks) {
     EXPECT_EQ(pixel({150, 160}), kSlate);
     EXPECT_EQ(pixel({8, 160}), engine::kBlack);
     EXPECT_EQ(pixel({170, 190}), kGold);
+    EXPECT_EQ(pixel({30, 220}), kGold);
+    EXPECT_EQ(pixel({8, 220}), engine::kBlack) << "the default masks hide the segments that wait";
+    EXPECT_EQ(pixel({200, 250}), kCrimson);
+    EXPECT_EQ(pixel({130, 250}), engine::kBlack);
     support::saveGalleryPage(*this, "widgets");
 
     support::pressKey(*this, EditKey::submit);

@@ -34,13 +34,13 @@ protected:
     }
 
     ZQScrollList& make(ScrollListOptions options) {
-        options.orientation = ListOrientation::horizontal;
         options.centerX = kFocus.x;
         options.centerY = kFocus.y;
         options.itemCallback = [this](int index, int section) {
             return item(char('a' + section - 1) + std::to_string(index));
         };
-        return stage().add<ZQScrollList>(display(), library().transition, std::move(options));
+        return stage().insert(
+            ZQScrollList::newHorizontalScrollList(display(), library().transition, std::move(options)));
     }
 
     ZQScrollList& makeSections() {
@@ -88,7 +88,7 @@ TEST_F(ZQScrollListTest, LaysOutSectionsWithTheirOffsets) {
 }
 
 TEST_F(ZQScrollListTest, RefusesWhatItCannotBuildOrFocus) {
-    EXPECT_THAT([&] { ZQScrollList(display(), library().transition, {}); },
+    EXPECT_THAT([&] { ZQScrollList::newVerticalScrollList(display(), library().transition, {}); },
                 testing::ThrowsMessage<engine::Error>("Error: missing input arguments!"));
     EXPECT_THAT([&] { make({.numItems = 2, .initialFocus = 3}); },
                 testing::ThrowsMessage<engine::Error>(" Index out of bounds"));
@@ -151,6 +151,14 @@ TEST_F(ZQScrollListTest, AGlideSlowsDownStopsAtABorderAndLeavesAListThatFits) {
     step(2);
 }
 
+TEST_F(ZQScrollListTest, FocusingAnItemEndsAGlide) {
+    auto& list = make({.numItems = 10, .disableFocus = true});
+    list.startMovementWithSpeed({-10, 0}, {}, {});
+    list.focusOnItem(3);
+    wait(1s);
+    EXPECT_EQ(find("a3")->contentBounds().center(), kFocus);
+}
+
 TEST_F(ZQScrollListTest, AFreeListDropsAStepPastItsBorderAndATouchEndsItsGlide) {
     const auto& list = make({.numItems = 10, .disableFocus = true, .leftBorder = 250, .rightBorder = 480});
     down({300, 160});
@@ -205,6 +213,14 @@ TEST_F(ZQScrollListTest, RemovingClosesTheGapAndLocksOnWhatIsNearest) {
     EXPECT_THAT(takeEvents(), IsEmpty());
     wait(150ms);
     EXPECT_THAT(takeEvents(), ElementsAre("got a4"));
+}
+
+TEST_F(ZQScrollListTest, AnItemThatIsGoneAlreadyStillGivesUpItsPlace) {
+    auto& list = make({.numItems = 3});
+    find("a2")->removeSelf();
+    list.removeItemFromList({2});
+    EXPECT_THAT(xOf({"a1", "a3"}), ElementsAre(50, 150));
+    EXPECT_THAT(indicesOf(list), ElementsAre(1, 2));
 }
 
 TEST_F(ZQScrollListTest, AddingPushesLaterItemsAndHeadersOn) {

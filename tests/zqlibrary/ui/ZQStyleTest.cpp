@@ -345,6 +345,11 @@ TEST_F(ZQStyleTest, AButtonTakesItsFramesAndCaptionFromItsStyle) {
     press("bt");
     EXPECT_EQ(releases, 2);
     EXPECT_THROW(style.newButton({.style = buttonStyle("x", "x")}), engine::Error);
+
+    const auto flush = style.newButton(
+        {.style = ButtonStyle{.xOffset = -50, .labelReferencePoint = ReferencePoint::centerLeft},
+         .label = "Left"});
+    EXPECT_NEAR(flush->label().contentBounds().xMin, 190, 1e-6);
 }
 
 TEST_F(ZQStyleTest, AStateButtonShowsOneStateAndItsHandlersSwitchIt) {
@@ -386,6 +391,8 @@ TEST_F(ZQStyleTest, HoldersHeadersAndMarkersKeepTheirPlaces) {
 
     EXPECT_THAT(style.newHeader({.style = 1, .label = "Title", .width = 200})->contentBounds(),
                 Near({140, -12, 340, 12}));
+    EXPECT_EQ(style.newHeader({.style = HeaderStyle{.image = block(9, 9)}})->label().main().font().size, 14)
+        << "a style that names no text style takes the first";
 
     const auto marker = style.newPageMarker({.pageNumber = 3});
     for (const int page : {3, 0, 4}) {

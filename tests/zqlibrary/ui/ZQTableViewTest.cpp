@@ -36,7 +36,7 @@ protected:
                                        return newRowText(display(), std::to_string(number));
                                    }};
         std::iota(numbers.data.begin(), numbers.data.end(), 1);
-        return stage().add<ZQTableView>(display(), library().transition, numbers, given);
+        return stage().insert(ZQTableView::newList(display(), library().transition, numbers, given));
     }
     ZQTableView& make(int count) { return make(count, options()); }
 
@@ -232,9 +232,9 @@ TEST_F(ZQTableViewTest, CategoriesGatherUnderHeadersThatStickAndPushEachOtherOut
     look.row = {.default_ = kLight, .over = kDark, .bgWidth = 200, .bgHeight = 48};
     look.order = {"T", "Z"};
     const std::vector<std::string> fish{"Perch", "Tuna", "Pike", "Cod", "Trout", "Carp", "Plaice", "Catfish"};
-    stage().add<ZQTableView>(
+    stage().insert(ZQTableView::newList(
         display(), library().transition,
-        TableViewData<std::string>{.data = fish, .cat = [](auto& name) { return name.substr(0, 1); }}, look);
+        TableViewData<std::string>{.data = fish, .cat = [](auto& name) { return name.substr(0, 1); }}, look));
     EXPECT_THAT(texts(), ElementsAre("Tuna", "Trout", "Perch", "Pike", "Plaice", "Cod", "Carp", "Catfish",
                                      "T", "P", "C"));
     tap({100, 30});
@@ -251,8 +251,8 @@ TEST_F(ZQTableViewTest, CategoriesGatherUnderHeadersThatStickAndPushEachOtherOut
     EXPECT_EQ(topOfHeader("P"), 20);
 
     look.row = {.over = kLight, .bgWidth = 200, .bgHeight = 48, .backgroundColor = Color{0, 90, 160}};
-    auto& plain = stage().add<ZQTableView>(display(), library().transition,
-                                           TableViewData<double>{{1, 2.5, 1000, 4, 5, 6, 7, 8, 9}}, look);
+    auto& plain = stage().insert(ZQTableView::newList(
+        display(), library().transition, TableViewData<double>{{1, 2.5, 1000, 4, 5, 6, 7, 8, 9}}, look));
     plain.x = 250;
     plain.enableSelected();
     tap({300, 180});

@@ -152,6 +152,13 @@ TEST_F(ZQUITest, ABitmapCaptionIsCentredAndSpacedAsConfigured) {
     EXPECT_NEAR((bounds.center() - Point{100, 110}).length(), 0, 1.5);
 }
 
+TEST_F(ZQUITest, AGlobalFontNameGivesTheLatestFont) {
+    ui.registerGlobalFont("Serif", "titleFont");
+    ui.registerGlobalFont("Sans", "titleFont");
+    EXPECT_EQ(ui.globalFont("titleFont"), "Sans");
+    EXPECT_EQ(ui.globalFont("Sans"), std::nullopt);
+}
+
 TEST(ZQUIOnDevicesTest, AFullScreenPictureComesFromTheFileOfItsDevice) {
     for (const auto& [device, file] :
          {std::pair("android", "a_960x540.b_960x540.png"), {"ipad", "a_1024x768.b_1024x768.png"}}) {

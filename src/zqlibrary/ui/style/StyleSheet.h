@@ -77,7 +77,7 @@ struct ButtonStyle {
 
 struct HeaderStyle {
     ImageDescription image;
-    StyleRef<TextStyle> text;
+    StyleRef<TextStyle> text = 1;
     double xOffset = 0; ///< of the text from the centre
     double yOffset = 0;
     bool tiled = false; ///< the rest is for the tiling
@@ -106,7 +106,7 @@ struct BoxStyle {
 
 struct HolderStyle {
     ImageDescription image;
-    StyleRef<TextStyle> text;
+    StyleRef<TextStyle> text = 1;
     double textWidth = 0;
     double textHeight = 0;
     ReferencePoint referencePoint = ReferencePoint::center; ///< the label's, which the offsets place
@@ -115,7 +115,7 @@ struct HolderStyle {
 };
 
 struct LevelBarStyle {
-    StyleRef<TextStyle> text;
+    StyleRef<TextStyle> text = 1;
     ImageDescription background;
     ImageDescription fill;
     std::string mask; ///< the image file that clips the fill

@@ -28,8 +28,7 @@ struct TiledSpriteOptions;
 /// Builds display objects from styles, so that a screen states only what differs with each use and takes
 /// fonts, colours, frames and sizes from data:
 ///
-///     insert(style.newButton({.id = "btBack", .style = "backButton", .onRelease = [this](auto&) { back();
-///     }}));
+///     insert(style.newButton({.style = "backButton", .onRelease = [this](auto&) { back(); }}));
 class ZQStyle : public StyleSheets {
 public:
     ZQStyle(ZQRequire& loader, Images& images, const Lifecycle& life, ZQTransition& transition);

@@ -101,22 +101,24 @@ std::unique_ptr<ZQScrollList> ZQStyle::newTableView(const StyledTableViewOptions
         return nullptr;
 
     const Point focus = centerOr(options.x, options.y);
-    auto list = std::make_unique<ZQScrollList>(display_, transition_,
-                                               ScrollListOptions{.orientation = *style.orientation,
-                                                                 .numItems = options.numItems,
-                                                                 .itemCallback = options.itemCallback,
-                                                                 .centerX = focus.x,
-                                                                 .centerY = focus.y,
-                                                                 .disableFocus = options.disableFocus,
-                                                                 .initialFocus = options.initialFocus,
-                                                                 .scrollMaskFile = style.mask,
-                                                                 .xOffset = style.xOffset,
-                                                                 .yOffset = style.yOffset,
-                                                                 .sections = options.sections,
-                                                                 .leftBorder = style.leftBorder,
-                                                                 .rightBorder = style.rightBorder,
-                                                                 .topBorder = style.topBorder,
-                                                                 .bottomBorder = style.bottomBorder});
+    const auto newList = style.orientation == ListOrientation::horizontal
+                             ? ZQScrollList::newHorizontalScrollList
+                             : ZQScrollList::newVerticalScrollList;
+    auto list = newList(display_, transition_,
+                        {.numItems = options.numItems,
+                         .itemCallback = options.itemCallback,
+                         .centerX = focus.x,
+                         .centerY = focus.y,
+                         .disableFocus = options.disableFocus,
+                         .initialFocus = options.initialFocus,
+                         .scrollMaskFile = style.mask,
+                         .xOffset = style.xOffset,
+                         .yOffset = style.yOffset,
+                         .sections = options.sections,
+                         .leftBorder = style.leftBorder,
+                         .rightBorder = style.rightBorder,
+                         .topBorder = style.topBorder,
+                         .bottomBorder = style.bottomBorder});
     list->maskX = style.maskX.value_or(list->maskX);
     list->maskY = style.maskY.value_or(list->maskY);
     return list;

@@ -51,4 +51,11 @@ Size FillGroup::imageSize() const {
     return {last.width(), last.height()};
 }
 
+void FillGroup::setFittedMask(const std::string& file) {
+    auto mask = display().loadMask(file);
+    maskScaleX = imageSize().width / mask->bounds().width();
+    maskScaleY = imageSize().height / mask->bounds().height();
+    setMask(std::move(mask));
+}
+
 } // namespace zq

@@ -49,6 +49,8 @@ public:
 
     /// That of the last picture, which stands for all.
     Size imageSize() const;
+    /// For a mask that was not drawn for these pictures: it is stretched to their size.
+    void setFittedMask(const std::string& file);
 };
 
 } // namespace zq

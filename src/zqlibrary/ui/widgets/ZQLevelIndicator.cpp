@@ -19,6 +19,11 @@ void ZQLevelIndicator::Marker::setFull(bool isFull) {
     fullImage_->isVisible = isFull;
 }
 
+std::unique_ptr<ZQLevelIndicator>
+ZQLevelIndicator::newDiscreteIndicator(Images& images, const LevelIndicatorOptions& options) {
+    return std::unique_ptr<ZQLevelIndicator>(new ZQLevelIndicator(images, options));
+}
+
 ZQLevelIndicator::ZQLevelIndicator(Images& images, const LevelIndicatorOptions& options)
     : Group(images.display()) {
     const auto& offset = options.offset;

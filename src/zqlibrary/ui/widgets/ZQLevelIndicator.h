@@ -40,12 +40,15 @@ public:
         DisplayObject* fullImage_;
     };
 
-    ZQLevelIndicator(Images& images, const LevelIndicatorOptions& options);
+    static std::unique_ptr<ZQLevelIndicator> newDiscreteIndicator(Images& images,
+                                                                  const LevelIndicatorOptions& options);
 
     void setLevel(int level);
     const std::vector<Marker*>& markers() const { return markers_; }
 
 private:
+    ZQLevelIndicator(Images& images, const LevelIndicatorOptions& options);
+
     std::vector<Marker*> markers_;
 };
 

@@ -24,7 +24,7 @@ UpdatableTextOptions textOptionsFor(const LifeBarLabelOptions& label) {
 } // namespace
 
 ZQLifeBar::ZQLifeBar(Images& images, ZQTransitionImproved& tweens, const LifeBarOptions& options)
-    : ZQLifeBar(images, tweens, options, "mask_life_bar") {}
+    : ZQLifeBar(images, tweens, options, "mask_life_bar.png") {}
 
 ZQLifeBar::ZQLifeBar(Images& images, ZQTransitionImproved& tweens, const LifeBarOptions& options,
                      const std::string& defaultMask)
@@ -36,8 +36,9 @@ ZQLifeBar::ZQLifeBar(Images& images, ZQTransitionImproved& tweens, const LifeBar
       transition(options.transition) {
     addImageAtOrigin(*this, images, options.backgroundImage);
     fillGroup_ = &add<FillGroup>(images, options.fillImages, options.fillReferencePoint,
-                                 options.mask.value_or(options.generalResourcesFolder + defaultMask),
-                                 options.fillOffset);
+                                 options.mask.value_or(""), options.fillOffset);
+    if (!options.mask)
+        fillGroup_->setFittedMask(options.generalResourcesFolder + defaultMask);
     addImageAtOrigin(*this, images, options.foregroundImage);
 
     const auto& inset = options.fillInset;
@@ -110,9 +111,15 @@ void ZQLifeBar::moveSegment(int segment, double fraction, bool animated, std::fu
                             .onComplete = std::move(onComplete)});
 }
 
+std::unique_ptr<ZQLabeledLifeBar> ZQLabeledLifeBar::newLabeled(Images& images, ZQTransitionImproved& tweens,
+                                                               ZQStyle& style, const LifeBarOptions& options,
+                                                               const LifeBarLabelOptions& label) {
+    return std::unique_ptr<ZQLabeledLifeBar>(new ZQLabeledLifeBar(images, tweens, style, options, label));
+}
+
 ZQLabeledLifeBar::ZQLabeledLifeBar(Images& images, ZQTransitionImproved& tweens, ZQStyle& style,
                                    const LifeBarOptions& options, const LifeBarLabelOptions& label)
-    : ZQLifeBar(images, tweens, options, "mask_loading_bar"),
+    : ZQLifeBar(images, tweens, options, "mask_loading_bar.png"),
       label_(insert(style.newUpdatableText(textOptionsFor(label)))) {
     label_.setValue(options.initialValue);
 }

@@ -28,8 +28,8 @@ struct LifeBarOptions {
     double y = 0;
     ImageDescription backgroundImage;
     ImageDescription foregroundImage;
-    /// An image file. Without it the program must have "mask_life_bar", or "mask_loading_bar" for a bar with
-    /// a label, in the folder below.
+    /// An image file. By default "mask_life_bar.png" of the folder below, or "mask_loading_bar.png" for a bar
+    /// with a label, stretched to the size of the fill.
     std::optional<std::string> mask;
     std::string generalResourcesFolder = "assets/General/";
     Inset fillInset;
@@ -96,8 +96,9 @@ struct LifeBarLabelOptions {
 /// A life bar with a text such as "7/12" that counts along.
 class ZQLabeledLifeBar : public ZQLifeBar {
 public:
-    ZQLabeledLifeBar(Images& images, ZQTransitionImproved& tweens, ZQStyle& style,
-                     const LifeBarOptions& options, const LifeBarLabelOptions& label);
+    static std::unique_ptr<ZQLabeledLifeBar> newLabeled(Images& images, ZQTransitionImproved& tweens,
+                                                        ZQStyle& style, const LifeBarOptions& options,
+                                                        const LifeBarLabelOptions& label);
 
     void setValue(double value, bool animated = false, std::function<void()> onComplete = {}) override;
     void stop() override;
@@ -107,6 +108,9 @@ public:
     ZQUpdatableText& label() const { return label_; }
 
 private:
+    ZQLabeledLifeBar(Images& images, ZQTransitionImproved& tweens, ZQStyle& style,
+                     const LifeBarOptions& options, const LifeBarLabelOptions& label);
+
     Millis countingTime(double change) const;
 
     ZQUpdatableText& label_;

@@ -15,9 +15,23 @@ Bounds moved(const Bounds& bounds, Point offset) {
 
 } // namespace
 
-ZQScrollList::ZQScrollList(Display& display, ZQTransition& transition, ScrollListOptions options)
+std::unique_ptr<ZQScrollList>
+ZQScrollList::newHorizontalScrollList(Display& display, ZQTransition& transition, ScrollListOptions options) {
+    return std::unique_ptr<ZQScrollList>(
+        new ZQScrollList(display, transition, ListOrientation::horizontal, std::move(options)));
+}
+
+std::unique_ptr<ZQScrollList> ZQScrollList::newVerticalScrollList(Display& display, ZQTransition& transition,
+                                                                  ScrollListOptions options) {
+    return std::unique_ptr<ZQScrollList>(
+        new ZQScrollList(display, transition, ListOrientation::vertical, std::move(options)));
+}
+
+ZQScrollList::ZQScrollList(Display& display, ZQTransition& transition, ListOrientation orientation,
+                           ScrollListOptions options)
     : Group(display),
       transition_(transition),
+      orientation_(orientation),
       options_(std::move(options)),
       list_(add<Group>(display)),
       headersGroup_(list_.add<Group>(display)),
@@ -47,11 +61,11 @@ ZQScrollList::ZQScrollList(Display& display, ZQTransition& transition, ScrollLis
 }
 
 Point ZQScrollList::axis() const {
-    return options_.orientation == ListOrientation::horizontal ? Point{1, 0} : Point{0, 1};
+    return orientation_ == ListOrientation::horizontal ? Point{1, 0} : Point{0, 1};
 }
 
 double ZQScrollList::along(Point point) const {
-    return options_.orientation == ListOrientation::horizontal ? point.x : point.y;
+    return orientation_ == ListOrientation::horizontal ? point.x : point.y;
 }
 
 double ZQScrollList::lengthOf(const Entry& entry) const {
@@ -144,6 +158,7 @@ void ZQScrollList::focusOnItem(int position, bool animated) {
 
     loseFocus();
     snap_.cancel();
+    stopMovementWithSpeed();
     if (animated)
         snap_ = transition_.to(*this, list_, {.x = destination.x, .y = destination.y, .time = kSnapTime});
     else

@@ -32,7 +32,6 @@ struct ListSections {
 };
 
 struct ScrollListOptions {
-    ListOrientation orientation = ListOrientation::vertical;
     int numItems = 0; ///< with sections, the number of sections
     ItemCallback itemCallback;
     double centerX = 0; ///< the focus point, in the list's own coordinates
@@ -60,7 +59,10 @@ public:
     /// Animates an item, and calls the completion, which is never empty, when it has finished.
     using Animation = std::function<void(DisplayObject& item, std::function<void()> completion)>;
 
-    ZQScrollList(Display& display, ZQTransition& transition, ScrollListOptions options);
+    static std::unique_ptr<ZQScrollList> newHorizontalScrollList(Display& display, ZQTransition& transition,
+                                                                 ScrollListOptions options);
+    static std::unique_ptr<ZQScrollList> newVerticalScrollList(Display& display, ZQTransition& transition,
+                                                               ScrollListOptions options);
 
     struct Place {
         int index = 1;
@@ -117,6 +119,9 @@ private:
         bool isMoving = false;
     };
 
+    ZQScrollList(Display& display, ZQTransition& transition, ListOrientation orientation,
+                 ScrollListOptions options);
+
     Point axis() const;
     double along(Point point) const;
     double lengthOf(const Entry& entry) const;
@@ -142,6 +147,7 @@ private:
     void scaleTo(DisplayObject& item, double scale, std::function<void()> completion);
 
     ZQTransition& transition_;
+    ListOrientation orientation_;
     ScrollListOptions options_;
     Group& list_;
     Group& headersGroup_;

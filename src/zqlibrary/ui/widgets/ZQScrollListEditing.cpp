@@ -12,6 +12,8 @@ constexpr Millis kEditTime = 250ms;
 
 void ZQScrollList::addItemToList(Place place, std::unique_ptr<DisplayObject> item, bool animated,
                                  const Animation& appear) {
+    if (!item)
+        throw engine::Error("ZQScrollList: there is no item to add");
     const auto next = std::ranges::find_if(items_, [&](const Entry& other) {
         return other.place == place || other.place.section > place.section;
     });
@@ -61,8 +63,11 @@ Point ZQScrollList::positionForNew(const Entry& added, std::size_t slot) const {
 
 void ZQScrollList::removeItemFromList(Place place, bool animated, const Animation& disappear) {
     const auto found = std::ranges::find(items_, place, &Entry::place);
-    if (found == items_.end() || !found->object || std::exchange(found->isLeaving, true))
+    if (found == items_.end() || std::exchange(found->isLeaving, true))
         return;
+    // An item that its owner has removed already leaves only its gap.
+    if (!found->object)
+        return finishRemoving(engine::Liveness(found->life), animated);
     DisplayObject& item = *found->object;
     if (focusedItem_.get() == &item)
         focusedItem_ = nullptr;

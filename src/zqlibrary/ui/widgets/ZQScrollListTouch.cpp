@@ -92,7 +92,7 @@ void ZQScrollList::glideAfter(const Drag& drag, const TouchEvent& event) {
     if (seconds <= 0)
         return;
     const double speed = along(event.position - event.start) / seconds / kReleaseSpeedDivisor;
-    if (options_.orientation == ListOrientation::horizontal)
+    if (orientation_ == ListOrientation::horizontal)
         startMovementWithSpeed(axis() * speed, options_.leftBorder, options_.rightBorder);
     else
         startMovementWithSpeed(axis() * speed, options_.topBorder, options_.bottomBorder);

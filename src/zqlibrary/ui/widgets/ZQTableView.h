@@ -39,9 +39,11 @@ struct TableViewOptions {
 class ZQTableView : public Group {
 public:
     template <class Data>
-    ZQTableView(Display& display, ZQTransition& transition, TableViewData<Data> data,
-                TableViewOptions options = {})
-        : ZQTableView(display, transition, sourceOf(display, std::move(data)), std::move(options)) {}
+    static std::unique_ptr<ZQTableView> newList(Display& display, ZQTransition& transition,
+                                                TableViewData<Data> data, TableViewOptions options = {}) {
+        return std::unique_ptr<ZQTableView>(
+            new ZQTableView(display, transition, sourceOf(display, std::move(data)), std::move(options)));
+    }
 
     double viewSize() const { return viewSize_; }
     double offset() const { return offset_; }
