@@ -4,50 +4,31 @@
 #include "engine/runtime/Error.h"
 #include "engine/runtime/Files.h"
 #include "engine/runtime/JsonData.h"
+#include "game/Utils/CaseOf.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
-
-#include <map>
 
 namespace game {
 namespace {
 
 using engine::Json;
-using TextFields = std::map<std::string_view, std::string BuildValues::*>;
-
-const TextFields kAddresses{
-    {"fileHost", &BuildValues::fileHost},
-    {"linkHost", &BuildValues::linkHost},
-    {"moreGamesUrl", &BuildValues::moreGamesUrl},
-};
-
-const TextFields kIdentifiers{
-    {"appstoreID", &BuildValues::appstoreID},
-    {"androidBundle", &BuildValues::androidBundle},
-    {"facebookAppId", &BuildValues::facebookAppId},
-    {"analyticsKeyiOS", &BuildValues::analyticsKeyiOS},
-    {"analyticsKeyAndroid", &BuildValues::analyticsKeyAndroid},
-    {"pushAppKey", &BuildValues::pushAppKey},
-    {"pushAppSecret", &BuildValues::pushAppSecret},
-    {"debugPushAppKey", &BuildValues::debugPushAppKey},
-    {"debugPushAppSecret", &BuildValues::debugPushAppSecret},
-};
+using Name = std::string_view;
 
 // The value stays out of the message, as it may be a secret.
-[[noreturn]] void reject(std::string_view key, std::string_view expected) {
+[[noreturn]] void reject(Name key, std::string_view expected) {
     throw engine::Error(fmt::format("\"{}\" must be {}", key, expected));
 }
 
 template <class T>
-T read(std::string_view key, const Json& value, std::string_view expected) {
+T read(Name key, const Json& value, std::string_view expected) {
     const auto typed = engine::jsonAs<T>(value);
     if (!typed)
         reject(key, expected);
     return *typed;
 }
 
-std::string readAddress(std::string_view key, const Json& value) {
+std::string readAddress(Name key, const Json& value) {
     constexpr const char* kExpected = "an http or https address";
     auto address = read<std::string>(key, value, kExpected);
     const auto url = engine::parseUrl(address);
@@ -66,6 +47,41 @@ zq::ZQStore readStore(const Json& value) {
     reject("store", R"("google", "apple" or "amazon")");
 }
 
+/// What each key of the file does to `values`.
+Cases<std::string_view, void(Name, const Json&)> keysOf(BuildValues& values) {
+    const auto address = [](std::string& field) {
+        return [&field](Name key, const Json& value) { field = readAddress(key, value); };
+    };
+    const auto text = [](std::string& field) {
+        return [&field](Name key, const Json& value) { field = read<std::string>(key, value, "a text"); };
+    };
+    const auto debug = [&values](Name key, const Json& value) {
+        values.debug = read<bool>(key, value, "true or false");
+    };
+    const auto store = [&values](Name, const Json& value) { values.store = readStore(value); };
+    const auto unknown = [](Name key, const Json&) {
+        throw engine::Error("unknown key " + engine::dumpJson(key));
+    };
+    return {.entries = {{"debug", debug},
+                        {"store", store},
+                        {"fileHost", address(values.fileHost)},
+                        {"linkHost", address(values.linkHost)},
+                        {"moreGamesUrl", address(values.moreGamesUrl)},
+                        {"appstoreID", text(values.appstoreID)},
+                        {"androidBundle", text(values.androidBundle)},
+                        {"nookAppEAN", text(values.nookAppEAN)},
+                        {"appId", text(values.appId)},
+                        {"appToken", text(values.appToken)},
+                        {"analyticsKeyiOS", text(values.analyticsKeyiOS)},
+                        {"analyticsKeyAndroid", text(values.analyticsKeyAndroid)},
+                        {"analyticsKeyAmazon", text(values.analyticsKeyAmazon)},
+                        {"appKey", text(values.appKey)},
+                        {"appSecret", text(values.appSecret)},
+                        {"debugAppKey", text(values.debugAppKey)},
+                        {"debugAppSecret", text(values.debugAppSecret)}},
+            .default_ = unknown};
+}
+
 } // namespace
 
 BuildValues parseBuildValues(std::string_view text) {
@@ -74,18 +90,9 @@ BuildValues parseBuildValues(std::string_view text) {
         throw engine::Error("not a JSON object");
 
     BuildValues values;
-    for (const auto& [key, value] : document->items()) {
-        if (key == "debug")
-            values.debug = read<bool>(key, value, "true or false");
-        else if (key == "store")
-            values.store = readStore(value);
-        else if (kAddresses.contains(key))
-            values.*kAddresses.at(key) = readAddress(key, value);
-        else if (kIdentifiers.contains(key))
-            values.*kIdentifiers.at(key) = read<std::string>(key, value, "a text");
-        else
-            throw engine::Error("unknown key " + engine::dumpJson(key));
-    }
+    const auto keys = keysOf(values);
+    for (const auto& [key, value] : document->items())
+        caseOf(key, keys, key, value);
     return values;
 }
 

@@ -20,15 +20,23 @@ struct BuildValues {
     std::string moreGamesUrl;
 
     std::string appstoreID;
-    std::string androidBundle =
-        "org.example.fizoglub"; ///< also starts the product and leaderboard identifiers
-    std::string facebookAppId;
+    /// Also starts the product and leaderboard identifiers.
+    std::string androidBundle = "org.example.fizoglub";
+    std::string nookAppEAN;
+
+    // The social network's.
+    std::string appId;
+    std::string appToken;
+
     std::string analyticsKeyiOS;
     std::string analyticsKeyAndroid;
-    std::string pushAppKey;
-    std::string pushAppSecret;
-    std::string debugPushAppKey;
-    std::string debugPushAppSecret;
+    std::string analyticsKeyAmazon;
+
+    // The push service's; with `debug` the second pair is used.
+    std::string appKey;
+    std::string appSecret;
+    std::string debugAppKey;
+    std::string debugAppSecret;
 };
 
 /// Reads a JSON object in which every key is optional. Anything wrong with it is an engine::Error of one

@@ -36,6 +36,11 @@ inline constexpr const char* kShopScreen = "Screens.ScreenShop.ScreenShop";
 inline constexpr const char* kUpgradeScreen = "Screens.ScreenUpgrade.ScreenUpgrade";
 inline constexpr const char* kTutorialScreen = "Screens.ScreenTutorial.ScreenTutorial";
 
+// Where the assets are: as the start of a module path, and of a file's.
+inline constexpr const char* resourcesPath = "assets.";
+inline constexpr const char* resourcesFolder = "assets/";
+inline constexpr const char* soundsResourcesFolder = "assets/Sounds/";
+
 // Credits. An upgrade's level is the balance of its credit.
 inline constexpr const char* kCreditNoAds = "kCreditNoAds";
 inline constexpr const char* kCreditCoins = "kCreditCoins";
@@ -49,6 +54,13 @@ inline constexpr const char* kProductRemoveAds = "kProductRemoveAds";
 inline constexpr const char* kProductCoinsPack1 = "kProductCoinsPack1";
 inline constexpr const char* kProductCoinsPack2 = "kProductCoinsPack2";
 inline constexpr const char* kProductCoinsPack3 = "kProductCoinsPack3";
+inline constexpr const char* kProductFacebookCoinsPack = "kProductFacebookCoinsPack"; ///< not on sale
+
+// The upgrades as the library's upgradable items would know them. UpgradesManager does without that module.
+inline constexpr const char* kUpgradableItemSpawnType = "kUpgradableItemSpawnType";
+inline constexpr const char* kUpgradableItemSpawnLimit = "kUpgradableItemSpawnLimit";
+inline constexpr const char* kUpgradableItemSpawnFrequency = "kUpgradableItemSpawnFrequency";
+inline constexpr const char* kUpgradableItemMaxPoke = "kUpgradableItemMaxPoke";
 
 // Leaderboards, and the score categories that feed them.
 inline constexpr const char* kLeaderboardTotalPokes = "kLeaderboardTotalPokes";
@@ -93,5 +105,17 @@ inline constexpr Notification<void(bool isAvailable)> kNotificationShopAvailable
 
 inline constexpr Notification<void(DisplayObject& popUp, const TouchEvent&)> kPopUpTouchNotification{
     "kPopUpTouchNotification"};
+
+/// Notifications for the whole program, which nothing posts; the library's entities hear the first four. The
+/// play scene has a pause, a resume and a game notification of its own, with other texts.
+namespace app {
+inline constexpr Notification<void()> kPauseNotification{"kPauseNotification"};
+inline constexpr Notification<void()> kResumeNotification{"kResumeNotification"};
+inline constexpr Notification<void()> kRestartNotification{"kRestartNotification"};
+inline constexpr Notification<void()> kExitGameNotification{"kExitGameNotification"};
+inline constexpr Notification<void()> kGameNotification{"kGameNotification"};
+inline constexpr Notification<void()> kDidBuyFacebookProductNotification{
+    "kDidBuyFacebookProductNotification"};
+} // namespace app
 
 } // namespace game

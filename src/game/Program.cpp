@@ -14,11 +14,26 @@
 #include "game/ZQ.h"
 #include "game/ZQConfig.h"
 #include "game/ZQStyleConfig.h"
+#include "zqlibrary/core/ZQNativeInfo.h"
 #include "zqlibrary/media/ZQAudio.h"
 #include "zqlibrary/particles/ZQParticles.h"
 #include "zqlibrary/ui/style/ZQStyle.h"
 
 namespace game {
+namespace {
+
+/// The extension through which the library learns the device's user agent.
+class SystemInfo : public zq::ZQNNativeInfo {
+public:
+    explicit SystemInfo(const engine::System& system) : system_(system) {}
+
+    std::string getUserAgent() const override { return system_.userAgent(); }
+
+private:
+    const engine::System& system_;
+};
+
+} // namespace
 
 Program::Program(engine::Engine& engine, const engine::Services& services, const BuildValues& build)
     : modules_(engine.display), context_(makeContext(engine, services, ZQConfig(build))) {
@@ -40,8 +55,11 @@ Program::Program(engine::Engine& engine, const engine::Services& services, const
     });
 }
 
-Context Program::makeContext(engine::Engine& engine, const engine::Services& services,
-                             const ZQConfig& config) {
+Context Program::makeContext(engine::Engine& engine, const engine::Services& services, ZQConfig config) {
+    config.library.require.provideModules = [&system = services.system](zq::ZQRequire& loader) {
+        loader.provide<zq::ZQNNativeInfo>(zq::ZQNNativeInfo::kPath,
+                                          [&system] { return std::make_shared<SystemInfo>(system); });
+    };
     auto& library = modules_.make<zq::ZQLibrary>(engine, services, config.library);
     auto& kit = modules_.make<ZQ>(library, config);
     auto& upgrades = modules_.make<UpgradesManager>(library);
@@ -54,6 +72,10 @@ void Program::renewReminder() const {
     context_.kit.localNotifications.clearBadge();
     context_.kit.localNotifications.unregisterAll();
     scheduleReminder(context_);
+}
+
+bool captureBackKey(const engine::KeyEvent& event) {
+    return event.key == engine::Key::back;
 }
 
 } // namespace game

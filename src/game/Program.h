@@ -2,6 +2,10 @@
 
 #include "game/Context.h"
 
+namespace engine {
+struct KeyEvent;
+}
+
 namespace game {
 
 class Application;
@@ -18,12 +22,15 @@ public:
     Application& application() const { return *application_; }
 
 private:
-    Context makeContext(engine::Engine& engine, const engine::Services& services, const ZQConfig& config);
+    Context makeContext(engine::Engine& engine, const engine::Services& services, ZQConfig config);
     void renewReminder() const;
 
     zq::ModuleStack modules_;
     Context context_;
     Application* application_ = nullptr;
 };
+
+/// A key listener that swallows the back key. The game leaves that key to the library's listeners instead.
+bool captureBackKey(const engine::KeyEvent& event);
 
 } // namespace game

@@ -1,15 +1,17 @@
 #include "game/Sheets.h"
 
+#include "game/Constants.h"
+
 #include <fmt/core.h>
 
 namespace game {
 
 std::string Sheet::imageSheet() const {
-    return fmt::format("assets/{}/{}.png", folder, name);
+    return fmt::format("{}{}/{}.png", resourcesFolder, folder, name);
 }
 
 std::string Sheet::sheetInfo() const {
-    return fmt::format("assets.{}.{}", folder, name);
+    return fmt::format("{}{}.{}", resourcesPath, folder, name);
 }
 
 zq::ImageDescription Sheet::frame(std::string frameName) const {

@@ -1,5 +1,7 @@
 #include "game/Sounds.h"
 
+#include "game/Constants.h"
+
 #include <fmt/core.h>
 
 namespace game {
@@ -16,7 +18,7 @@ zq::SoundTitleList numberedTitles(std::string_view stem, int count) {
 
 zq::SoundEntry effect(std::string_view name, Groups groups = {}) {
     groups.emplace_back(kGeneralSoundGroup);
-    return {.file = fmt::format("assets/Sounds/{}.mp3", name), .groups = std::move(groups)};
+    return {.file = fmt::format("{}{}.mp3", soundsResourcesFolder, name), .groups = std::move(groups)};
 }
 
 zq::SoundEntry music(std::string_view name, Groups groups = {}) {

@@ -25,8 +25,13 @@ std::optional<Config> documentAt(const BuildValues& build, std::string_view path
     return build.fileHost.empty() ? std::nullopt : std::optional(Config{address(build.fileHost, path)});
 }
 
-std::string moreGamesAddress(const std::string& page) {
-    return page.empty() ? "" : page + (page.find('?') == std::string::npos ? "?" : "&") + "from=fizo";
+/// The query tells the maker's page which game sent the player.
+std::string moreGamesAddress(std::string page) {
+    const std::string query = "from=fizo";
+    if (page.empty() || page.find(query) != std::string::npos)
+        return page;
+    const auto queryEnd = std::min(page.find('#'), page.size());
+    return page.insert(queryEnd, (page.find('?') < queryEnd ? "&" : "?") + query);
 }
 
 zq::ZQRatingConfig configZQRating() {
@@ -40,16 +45,19 @@ zq::ZQRatingConfig configZQRating() {
 }
 
 zq::ZQFBConfig configZQFB(const BuildValues& build) {
-    return {.appId = build.facebookAppId,
-            .permission = {"publish_stream", "user_likes", "friends_likes"},
-            .shareInfo = {
+    return {
+        .appId = build.appId,
+        .permission = {"publish_stream", "user_likes", "friends_likes"},
+        .shareInfo =
+            {
                 {"name", "Fizoglub"},
                 {"caption", "Free Game for iPhone, iPad and Android"},
                 {"link", address(build.linkHost, "/redirect-fizo")},
                 {"picture", address(build.fileHost, "/icons/fizo.png")},
                 {"description", "I am playing Fizoglub! Come and give it a try! Available for FREE on the "
                                 "App Store and on Google Play."},
-            }};
+            },
+        .appToken = unlessEmpty(build.appToken)};
 }
 
 zq::ZQAdsConfig configZQAds(const BuildValues& build) {
@@ -92,12 +100,15 @@ zq::ZQProductsConfig configZQProducts(const std::string& bundle) {
 
 zq::ZQLibraryConfig libraryConfig(const BuildValues& build) {
     zq::ZQLibraryConfig config;
-    config.base = {
-        .debug = build.debug, .appstoreID = build.appstoreID, .androidBundle = build.androidBundle};
+    config.base = {.debug = build.debug,
+                   .appstoreID = build.appstoreID,
+                   .androidBundle = build.androidBundle,
+                   .nookAppEAN = unlessEmpty(build.nookAppEAN)};
     config.store = build.store;
     config.backgroundSize = kBackgroundSize;
     config.analytics = {.iOS = unlessEmpty(build.analyticsKeyiOS),
-                        .android = unlessEmpty(build.analyticsKeyAndroid)};
+                        .android = unlessEmpty(build.analyticsKeyAndroid),
+                        .amazon = unlessEmpty(build.analyticsKeyAmazon)};
     config.settingsFile = configZQSettingsFile();
     config.version = {.version = 1};
     config.rating = configZQRating();
@@ -128,8 +139,8 @@ ZQConfig::ZQConfig(const BuildValues& build) : library(libraryConfig(build)) {
     localNotifications[kBasicLocalNotification] = {
         .alert = "Come and play Fizoglub!", .badge = 0, .sound = "default"};
 
-    push.appKey = build.debug ? build.debugPushAppKey : build.pushAppKey;
-    push.appSecret = build.debug ? build.debugPushAppSecret : build.pushAppSecret;
+    push.appKey = build.debug ? build.debugAppKey : build.appKey;
+    push.appSecret = build.debug ? build.debugAppSecret : build.appSecret;
 }
 
 } // namespace game

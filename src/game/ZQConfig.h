@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zqlibrary/ZQLibraryConfig.h"
+#include "zqlibrary/commerce/ZQUpgradableItems.h"
 #include "zqlibrary/core/ZQNormalizer.h"
 #include "zqlibrary/outreach/ZQLocalNotifications.h"
 #include "zqlibrary/outreach/ZQPush.h"
@@ -24,7 +25,8 @@ struct ZQConfig {
     zq::ZQHighScoresConfig highScores;
     zq::ZQAchievementsConfig achievements{.achievementsBufferSize = 0}; ///< the game has no objectives
     zq::ZQLocalNotificationsConfig localNotifications;
-    zq::ZQPushConfig push; ///< the game does not register for push notifications
+    zq::ZQUpgradableItemsConfig upgradableItems; ///< none: the four upgrades are the game's own
+    zq::ZQPushConfig push;                       ///< the game does not register for push notifications
 };
 
 } // namespace game

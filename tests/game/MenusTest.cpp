@@ -6,6 +6,7 @@
 #include "game/Screens/ScreenGame/Game.h"
 #include "support/Gallery.h"
 #include "support/Monkey.h"
+#include "support/Server.h"
 #include "zqlibrary/ads/ZQAds.h"
 #include "zqlibrary/commerce/ZQCredits.h"
 #include "zqlibrary/core/ZQScreenDimensions.h"
@@ -26,6 +27,7 @@ constexpr const char* kTill = "snd_shop_button_buy.mp3";
 class Player : public support::GameRig {
 public:
     explicit Player(const std::string& device = "desktop") : GameRig({.device = device}) {
+        build.fileHost = emptySite_.url(); // without a host the game never asks for a banner
         skipTutorial();
         enterPlay();
         wait(500ms);
@@ -73,6 +75,9 @@ public:
         deed();
         return traced("sound");
     }
+
+private:
+    support::Server emptySite_;
 };
 
 class MenusTest : public Test, public Player {};

@@ -6,6 +6,7 @@
 #include "game/Screens/ScreenGame/GameStyleSheet.h"
 #include "game/Screens/ScreenGame/Spawn.h"
 #include "game/Sounds.h"
+#include "game/Utils/CaseOf.h"
 #include "game/ZQ.h"
 #include "game/ZQConfig.h"
 #include "game/ZQStyleConfig.h"
@@ -31,7 +32,7 @@ using testing::ThrowsMessage;
 TEST(BuildValuesTest, AFileSetsWhatItNamesAndTheAddressesFollow) {
     const ZQConfig config(parseBuildValues(R"({
         "fileHost": "http://files.test/", "linkHost": "https://links.test", "moreGamesUrl": "http://maker.test/games",
-        "store": "amazon", "debug": true, "androidBundle": "com.maker.fizo", "pushAppKey": "live", "debugPushAppKey": "trial"})"));
+        "store": "amazon", "debug": true, "androidBundle": "com.maker.fizo", "appKey": "live", "debugAppKey": "trial"})"));
 
     EXPECT_EQ(config.library.store, zq::ZQStore::amazon);
     EXPECT_EQ(config.library.ads.urlAmazon, "http://files.test/ads/fizo-ads-amz.json");
@@ -41,6 +42,23 @@ TEST(BuildValuesTest, AFileSetsWhatItNamesAndTheAddressesFollow) {
     EXPECT_EQ(config.gameNetwork.leaderboards.at(kLeaderboardBestTime).gamecenterID,
               "com.maker.fizo.leaderboard.time");
     EXPECT_EQ(config.push.appKey, "trial");
+}
+
+TEST(BuildValuesTest, TheMoreGamesAddressNamesTheGameOnceInItsQuery) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://a.test/g?x=1", "http://a.test/g?x=1&from=fizo"},
+        {"http://a.test/g#top?", "http://a.test/g?from=fizo#top?"},
+        {"http://a.test/g?from=fizo", "http://a.test/g?from=fizo"}};
+    for (const auto& [given, opened] : cases)
+        EXPECT_EQ(ZQConfig({.moreGamesUrl = given}).library.moreGames.url, opened);
+}
+
+TEST(CaseOfTest, AKeyWithoutAnEntryTakesTheDefaultOrGivesNothing) {
+    Cases<std::string, int(int)> cases{.entries = {{"double", [](int number) { return 2 * number; }}}};
+    EXPECT_EQ(caseOf("double", cases, 4), 8);
+    EXPECT_EQ(caseOf("halve", cases, 4), std::nullopt);
+    cases.default_ = [](int number) { return -number; };
+    EXPECT_EQ(caseOf("halve", cases, 4), -4);
 }
 
 TEST(BuildValuesTest, ABadFileIsRefusedInOneLineThatSaysWhy) {
@@ -79,6 +97,26 @@ TEST_F(StartUpTest, UnconfiguredItShowsTheTitleOverTheSeaAndSendsNothing) {
                 ElementsAre("bg_ingame_underwater_loop.mp3", "mus_fizo3d_maintheme_loop.mp3"));
     EXPECT_THAT(traced("request"), IsEmpty());
     EXPECT_FALSE(services().system.isIdleTimerEnabled);
+}
+
+TEST_F(StartUpTest, UnconfiguredItMissesOnlyTheRegistrationAddress) {
+    skipTutorial();
+    library().settings.write(kGameData, {{"totalPlays", 5}}); // so that an interstitial is due
+    restart(); // the first run also reports each file that it has yet to write
+    console.clear();
+    enterPlay();
+    wait(20s);
+
+    ASSERT_THAT(traced("analytics"), testing::Contains("GameOver"));
+    EXPECT_THAT(console, ElementsAre(HasSubstr("no url found!")));
+}
+
+TEST_F(StartUpTest, CapturedTheBackKeyDoesNotQuit) {
+    display().nativeLayer().addEventListener(engine::kKeyEvent, *this, captureBackKey);
+    start();
+    step();
+    back();
+    EXPECT_FALSE(runtime().isExitRequested());
 }
 
 TEST_F(StartUpTest, ConfiguredItAsksItsHostsForTheirDocuments) {

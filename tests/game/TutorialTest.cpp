@@ -6,6 +6,7 @@
 #include "game/Screens/ScreenGame/Game.h"
 #include "support/Gallery.h"
 #include "support/GameRig.h"
+#include "support/Server.h"
 #include "zqlibrary/storage/ZQSettingsFile.h"
 
 #include <gmock/gmock.h>
@@ -87,6 +88,22 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughThreeGames) {
     EXPECT_EQ(manager().gameObject_state(), zq::ZQGameObject::LifeState::dead);
 }
 
+TEST_F(TutorialTest, TheHandKeepsClearOfTheBanner) {
+    support::Server site;
+    site.serve(support::exampleSite());
+    build.fileHost = site.url();
+    start();
+    settle();
+    answer("No, thanks.");
+    enterPlay();
+    settle();
+    wait(1600ms);
+
+    support::saveGalleryPage(*this, "tutorial-hint-banner");
+    ASSERT_TRUE(find("webView"));
+    EXPECT_LE(popUp()->children().back()->contentBounds().yMax, find("webView")->contentBounds().yMin);
+}
+
 TEST_F(TutorialTest, ThePicturesTakeOverFromTheHintAndFromAnOpenMenu) {
     enterPlay();
     waitFor(GameState::over);
@@ -105,8 +122,9 @@ TEST_F(TutorialTest, ThePicturesTakeOverFromTheHintAndFromAnOpenMenu) {
 TEST_F(TutorialTest, ARestartGoesOnFromTheSavedStepOrElseFromTheFirst) {
     using enum TutorialStep;
     const std::map<std::string, TutorialStep> stepInPlay{
-        {"3", firstGame}, {"5", secondGame}, {"5.1", upgradeButton}, {"8", finished},
-        {"0", moveHint},  {"5.5", moveHint}, {"\"8\"", moveHint},    {"[3]", moveHint},
+        {"3", firstGame},    {"5", secondGame},    {"5.1", upgradeButton}, {"8", finished},
+        {"4", firstGame},    {"7", upgradeButton}, {"0", moveHint},        {"5.5", moveHint},
+        {"\"8\"", moveHint}, {"[3]", moveHint},
     };
     for (const auto& [saved, expected] : stepInPlay) {
         restartAt(saved);

@@ -24,9 +24,14 @@ bool isInTrace(std::string_view kind) {
     return std::ranges::find(kKinds, kind) != kKinds.end();
 }
 
+/// A "reminder" line is one that is scheduled, not the cancelling that comes before each.
+bool isInTrace(const support::Traced& entry) {
+    return isInTrace(entry.kind) && !(entry.kind == "reminder" && entry.name == "cancelAll");
+}
+
 std::string traceLine(const support::Traced& entry) {
     return fmt::format(R"({{"t":{},"kind":"{}","name":{},"data":{}}})", std::llround(entry.time.count()),
-                       entry.kind, engine::dumpJson(entry.name), entry.data);
+                       entry.kind, engine::dumpJson(entry.name), entry.data == "null" ? "{}" : entry.data);
 }
 
 } // namespace
@@ -42,7 +47,11 @@ Replay::Replay(const ReplayOptions& options) : rig_(options.rig), monkey_(rig_, 
 std::map<std::string, Replay::Command> Replay::commands() {
     const auto press = [this](Arguments& given) {
         const std::string id = given.word();
-        rig_.press(id, given.isAtEnd() ? 1 : given.ordinal());
+        const int nth = given.isAtEnd() ? 1 : given.ordinal();
+        // In the step in which its scene is entered, a button that fades in is still wholly transparent.
+        if (!rig_.find(id, nth))
+            rig_.step();
+        rig_.press(id, nth);
     };
     const auto until = [this](Arguments& given) {
         const std::string kind = given.word();
@@ -59,11 +68,11 @@ std::map<std::string, Replay::Command> Replay::commands() {
         {"resume", {[this](Arguments&) { rig_.engine().resume(); }}},
         {"settle", {[this](Arguments&) { rig_.settle(); }}},
         {"monkey", {[this](Arguments& given) { monkey_.play(given.time()); }}},
-        {"press", {press, true}},
-        {"answer", {[this](Arguments& given) { rig_.answer(given.text()); }, true}},
-        {"see", {[this](Arguments& given) { see(given.text()); }, true}},
-        {"until", {until, true}},
-        {"shot", {[this](Arguments& given) { rig_.screenshot(given.text()); }, true}},
+        {"press", {press, AfterQuit::fails}},
+        {"answer", {[this](Arguments& given) { rig_.answer(given.text()); }, AfterQuit::fails}},
+        {"see", {[this](Arguments& given) { see(given.text()); }, AfterQuit::fails}},
+        {"until", {until, AfterQuit::runs}},
+        {"shot", {[this](Arguments& given) { rig_.screenshot(given.text()); }, AfterQuit::fails}},
     };
 }
 
@@ -99,12 +108,18 @@ void Replay::execute(const std::string& line) {
     if (found == commands_.end())
         throw Error("there is no such command");
 
-    if (!rig_.runtime().isExitRequested()) {
-        found->second.run(arguments);
+    const Command& command = found->second;
+    if (command.afterQuit == AfterQuit::fails)
+        expectRunning();
+    if (command.afterQuit == AfterQuit::runs || !rig_.runtime().isExitRequested()) {
+        command.run(arguments);
         arguments.expectEnd();
-    } else if (found->second.needsTheGame) {
-        throw Error("the game has quit");
     }
+}
+
+void Replay::expectRunning() {
+    if (rig_.runtime().isExitRequested())
+        throw Error("the game has quit");
 }
 
 void Replay::see(const std::string& text) {
@@ -119,6 +134,7 @@ void Replay::until(const std::string& kind, const std::string& name) {
     for (int steps = 0; !findInTrace(kind, name); ++steps) {
         if (steps == kStepsOfPatience)
             throw Error("that did not happen in ten minutes");
+        expectRunning();
         rig_.step();
     }
 }
@@ -126,7 +142,7 @@ void Replay::until(const std::string& kind, const std::string& name) {
 bool Replay::findInTrace(const std::string& kind, const std::string& name) {
     while (searched_ < rig_.trace.size()) {
         const support::Traced& entry = rig_.trace[searched_++];
-        if (entry.kind == kind && entry.name == name)
+        if (entry.kind == kind && entry.name == name && isInTrace(entry))
             return true;
     }
     return false;
@@ -136,7 +152,7 @@ void Replay::flush() {
     for (const std::string& line : std::exchange(rig_.console, {}))
         std::cout << line << std::endl;
     for (; traceFile_.is_open() && written_ < rig_.trace.size(); ++written_) {
-        if (isInTrace(rig_.trace[written_].kind))
+        if (isInTrace(rig_.trace[written_]))
             traceFile_ << traceLine(rig_.trace[written_]) << std::endl;
     }
 }

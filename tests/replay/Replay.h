@@ -26,13 +26,17 @@ public:
     void run(const std::filesystem::path& script);
 
 private:
+    /// What becomes of a command once the back key has quit the game.
+    enum class AfterQuit { isDropped, fails, runs };
+
     struct Command {
         std::function<void(Arguments&)> run;
-        bool needsTheGame = false; ///< fails once the game has quit, where mere input is dropped
+        AfterQuit afterQuit = AfterQuit::isDropped;
     };
 
     std::map<std::string, Command> commands();
     void execute(const std::string& line);
+    void expectRunning();
     void see(const std::string& text);
     void until(const std::string& kind, const std::string& name);
     bool findInTrace(const std::string& kind, const std::string& name);

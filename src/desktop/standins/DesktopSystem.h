@@ -16,6 +16,7 @@ public:
         : runtime_(runtime), isOffscreen_(isOffscreen) {}
 
     void vibrate() override;
+    std::string userAgent() const override;
 
 private:
     bool launch(const std::string& url) override;

@@ -15,6 +15,9 @@ public:
 
     virtual void vibrate() = 0;
 
+    /// What the device's web views call themselves; empty when that is not known.
+    virtual std::string userAgent() const = 0;
+
     // Wishes, which the host follows as far as the device can.
     bool isStatusBarHidden = false;
     bool isIdleTimerEnabled = true;     ///< off, the screen neither dims nor locks

@@ -8,6 +8,7 @@
 #include "game/Screens/ScreenTutorial/ScreenTutorial.h"
 #include "game/Sounds.h"
 #include "game/Utils/Utils.h"
+#include "zqlibrary/ads/ZQAds.h"
 #include "zqlibrary/core/ZQScreenDimensions.h"
 #include "zqlibrary/media/ZQAudio.h"
 #include "zqlibrary/storage/ZQSettingsFile.h"
@@ -27,11 +28,27 @@ constexpr Millis kPicturesDelay = 1000ms;
 // The hand lies somewhere along the bottom and up the left side, inside the screen's edges.
 constexpr double kHandInset = 50;
 constexpr Arc kHandArc{.start = -std::numbers::pi / 4, .range = -3 * std::numbers::pi / 4};
+constexpr double kHandHeight = 135;
 
+/// A banner is drawn over everything, so where one may come the hand keeps above it.
+Point drawHandPosition(zq::ZQLibrary& library) {
+    Point hand = library.screen.center() + drawPointAroundScreen(library, -kHandInset, kHandArc);
+    if (library.ads.adsAllowed())
+        hand.y = std::min(hand.y, library.screen.screenBottom - kBannerHeight - kHandHeight / 2);
+    return hand;
+}
+
+/// A step that shows something is never saved, and cannot begin before the play scene has. A file that names
+/// one counts as naming the step that leads to it.
 TutorialStep savedStep(const zq::ZQSettingsFile& settings) {
-    const auto found = std::ranges::find(kStepNumbers, settings.read<double>(kLastTutorialStep).value_or(1));
-    return found == kStepNumbers.end() ? TutorialStep::awaitingPlay
-                                       : static_cast<TutorialStep>(found - kStepNumbers.begin());
+    const double saved = settings.read<double>(kLastTutorialStep).value_or(1);
+    if (saved == 3 || saved == 4)
+        return TutorialStep::firstGame;
+    if (saved == 5)
+        return TutorialStep::secondGame;
+    if (saved == 5.1 || saved == 6 || saved == 7)
+        return TutorialStep::awaitingThirdGame;
+    return saved == 8 ? TutorialStep::finished : TutorialStep::awaitingPlay;
 }
 
 } // namespace
@@ -115,8 +132,7 @@ void TutorialManager::saveStep() {
 
 void TutorialManager::showMoveHint() {
     const TextPopUpOptions hint{.label = "Touch anywhere to move the glubber",
-                                .handPosition = library_.screen.center() +
-                                                drawPointAroundScreen(library_, -kHandInset, kHandArc)};
+                                .handPosition = drawHandPosition(library_)};
     insertTutorialPopUp(std::make_unique<TutorialTextPopUp>(library_, hint), kFadeTime, kHintDelay);
 }
 

@@ -17,6 +17,8 @@ struct Arc {
 /// each edge of the screen.
 Point drawPointAroundScreen(zq::ZQLibrary& library, double margin, Arc arc = {});
 
+inline constexpr double kBannerHeight = 50;
+
 /// Asks for the banner in the one place that the game's layouts leave free, the bottom-left corner.
 void showBanner(zq::ZQLibrary& library);
 

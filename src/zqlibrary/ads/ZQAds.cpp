@@ -42,7 +42,8 @@ void ZQAds::init(ZQStore store) {
     const std::string& url = store == ZQStore::google  ? config.urlAndroid
                              : store == ZQStore::apple ? config.urliOS
                                                        : config.urlAmazon;
-    if (!url.empty())
+    isConfigured_ = !url.empty();
+    if (isConfigured_)
         context_.network.request(*this, {.url = url}, std::bind_front(&ZQAds::onAdConfiguration, this));
 }
 

@@ -47,6 +47,9 @@ public:
     const AdContext& context() const { return context_; }
 
     bool hasNoAdsCredits() const;
+    /// Whether the build has an ad document for its store and the player has not paid to be spared. The
+    /// "IfNoCredits" calls do nothing otherwise.
+    bool adsAllowed() const { return isConfigured_ && !hasNoAdsCredits(); }
 
     /// Whether a banner was asked for and not hidden since; not whether one can be seen. While it is true,
     /// asking again does nothing.
@@ -86,11 +89,11 @@ private:
     void onAdConfiguration(const engine::WebResponse& response);
     void configure(const AdDocument& document);
     void addNetwork(const NetworkEntry& entry);
-    bool adsAllowed() const { return !hasNoAdsCredits(); }
 
     AdContext context_;
     const ZQCredits& credits_;
     std::unique_ptr<Mediators> mediators_;
+    bool isConfigured_ = false;
     bool isShowingBanner_ = false;
 };
 

@@ -78,6 +78,7 @@ private:
 TEST_F(ReplayTest, ANewPlayerReachesAnUpgradeAndARestartKeepsEverything) {
     ASSERT_TRUE(plays("new-player"));
     EXPECT_THAT(traced("request"), IsEmpty());
+    EXPECT_THAT(traced("reminder"), SizeIs(1));
     const double coins = credits()["kCreditCoins"];
 
     ASSERT_TRUE(plays("restart"));
@@ -148,9 +149,9 @@ TEST_F(ReplayTest, TheSeedDecidesTheTrace) {
 }
 
 TEST_F(ReplayTest, ACommandThatFailsIsQuotedAndEndsTheRun) {
-    for (const std::string line :
-         {"see Touch to start", "press btBack", "answer OK", "tap 1", "wait soon", "up 3", "swim",
-          "shot nowhere/a.png", "suspend\nuntil alert Never", "back\nsee Touch to start."}) {
+    for (const std::string line : {"see Touch to start", "press btBack", "answer OK", "tap 1", "wait soon",
+                                   "up 3", "swim", "shot nowhere/a.png", "suspend\nuntil alert Never",
+                                   "back\nsee Touch to start.", "back\nuntil alert Never"}) {
         write("script", "until scene Screens.ScreenHome.ScreenHome\nwait 20 # a comment\n\n" + line +
                             "\nshot after.png");
         EXPECT_EQ(run("script"), 1) << line;

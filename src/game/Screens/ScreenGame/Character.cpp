@@ -67,6 +67,7 @@ Character::Character(const Context& context, Point start)
         layers_.at(number - 1) = addLayer(number);
         layer(number).setPosition(start);
     }
+    head().id = kBodyIdCharacter;
     library_.engine.physics.addBody(head(), swimmingBody(BodyShape::character));
 
     target_ = &add<engine::Circle>(display(), start, 10);

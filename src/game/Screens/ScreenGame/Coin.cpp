@@ -9,6 +9,7 @@ Coin::Coin(const Context& context, const zq::LoadedSheet& spawnSheet)
     : SpriteCoin(context.library.display, spawnSheet),
       PlayObject(context),
       body_(library_.engine.physics.addBody(*this, swimmingBody(BodyShape::coin))) {
+    id = kBodyIdCoin;
     setInPlay(false);
 }
 

@@ -159,25 +159,24 @@ void Game::unspawn(Coin& coin) {
     spawner_.addToCache(coin);
 }
 
-// Besides the hero, the collision filters let fish and coins meet nothing but walls.
 void Game::onCollision(Spawn& fish, const CollisionEvent& event) {
-    const bool isHero = &event.other == &character_.head();
+    const bool isHero = event.other.id == kBodyIdCharacter;
     const bool began = event.phase == CollisionPhase::began;
     if (isHero && began)
         swarm_.enterRing(fish);
     else if (isHero)
         swarm_.leaveRing(fish);
-    else if (began)
+    else if (began && event.other.id == kBodyIdWall)
         unspawn(fish);
 }
 
 void Game::onCollision(Coin& coin, const CollisionEvent& event) {
     if (event.phase != CollisionPhase::began)
         return;
-    if (&event.other == &character_.head())
-        collectCoin(coin);
-    else
+    if (event.other.id == kBodyIdWall)
         unspawn(coin);
+    else
+        collectCoin(coin);
 }
 
 const DisplayObject* Game::onPoke(PokePhase phase, Spawn& fish) {

@@ -17,6 +17,9 @@ inline constexpr Notification<void()> kPauseNotification{"kGlubberPauseNotificat
 inline constexpr Notification<void()> kResumeNotification{"kGlubberResumeNotification"};
 /// Stops every object of the play scene and the scenery.
 inline constexpr Notification<void()> kTeardownNotification{"kGlubberTeardownNotification"};
+/// Neither of these is posted.
+inline constexpr Notification<void()> kFinishNotification{"kGlubberFinishNotification"};
+inline constexpr Notification<void()> kCoinNotification{"kCoinNotification"};
 
 /// The HUD asks the play scene for an overlay.
 inline constexpr Notification<void()> kGoToUpgradeNotification{"kGlubberUpgradeNotification"};
@@ -46,6 +49,12 @@ inline constexpr Notification<const DisplayObject*(PokePhase, Spawn& target)> kS
 /// Every live fish, or coin, answers with itself.
 inline constexpr Notification<Spawn*()> kPingSpawnNotification{"kPingSpawnNotification"};
 inline constexpr Notification<Coin*()> kPingCoinNotification{"kPingCoinNotification"};
+
+/// The `id` of each object that has a body, by which a collision listener tells what it met.
+inline constexpr const char* kBodyIdCharacter = "kBodyIdCharacter";
+inline constexpr const char* kBodyIdSpawn = "kBodyIdSpawn";
+inline constexpr const char* kBodyIdWall = "kBodyIdWall";
+inline constexpr const char* kBodyIdCoin = "kBodyIdCoin";
 
 /// A kind of fish, numbered from 1 in the order of unlocking: five species in three colourings each.
 using SpawnType = int;

@@ -34,6 +34,7 @@ Spawn::Spawn(const Context& context, const zq::LoadedSheet& spawnSheet, SpawnTyp
       PlayObject(context),
       cacheId(type),
       body_(library_.engine.physics.addBody(*this, swimmingBody(BodyShape::spawn))) {
+    id = kBodyIdSpawn;
     setInPlay(false);
 }
 

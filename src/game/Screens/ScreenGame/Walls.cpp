@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/display/Shapes.h"
+#include "game/Screens/ScreenGame/GameConstants.h"
 #include "game/Screens/ScreenGame/GameShapes.h"
 #include "zqlibrary/core/ZQScreenDimensions.h"
 
@@ -16,10 +17,11 @@ constexpr double kFloorDepth = 50; // below the screen
 Walls::Walls(zq::ZQLibrary& library) : Group(library.display) {
     isVisible = false;
     const auto addWall = [&](const Bounds& place, std::uint16_t catches) {
+        auto& wall = add<engine::Rect>(display(), place);
+        wall.id = kBodyIdWall;
         return &library.engine.physics.addBody(
-            add<engine::Rect>(display(), place),
-            {.type = engine::BodyType::static_,
-             .fixtures = {{.density = 10, .isSensor = true, .filter = {kCategoryWall, catches}}}});
+            wall, {.type = engine::BodyType::static_,
+                   .fixtures = {{.density = 10, .isSensor = true, .filter = {kCategoryWall, catches}}}});
     };
 
     const zq::ZQScreenDimensions& screen = library.screen;

@@ -91,24 +91,42 @@ UpgradeCard::UpgradeCard(const Context& context, Upgrade upgrade, std::function<
 }
 
 void UpgradeCard::update() {
-    const Item item = itemFor(upgrade_);
     const UpgradeLevel present = upgrades_.getUpgradeLevel(upgrade_);
-    const int level = present.level;
-    const bool isAtMaximum = present.isAtMaximum();
+    updateLevel(present);
+    updateCurrentDescriptionForLevel(present);
+    updateImageForLevel(present);
+    updateDescriptionForLevel(present);
+    updateBuyButton(present);
+}
 
-    level_->setValue(level + 1); // players count from 1
-    maxMark_->isVisible = isAtMaximum;
-    currentDescription_->isVisible = !isAtMaximum;
-    buyCoinsButton_->isVisible = !isAtMaximum;
-    insertImage(kUpgradeSheet.frame(item.image ? item.image : nextFishIcon(level)));
-    if (isAtMaximum) {
-        insertDescription(item.fill(item.maxDescription, level));
-        return;
+void UpgradeCard::updateLevel(UpgradeLevel present) {
+    level_->setValue(present.level + 1); // players count from 1
+    maxMark_->isVisible = present.isAtMaximum();
+}
+
+void UpgradeCard::updateCurrentDescriptionForLevel(UpgradeLevel present) {
+    const Item item = itemFor(upgrade_);
+    currentDescription_->isVisible = !present.isAtMaximum();
+    currentDescription_->setText(item.fill(item.currentDescription, present.level));
+}
+
+void UpgradeCard::updateImageForLevel(UpgradeLevel present) {
+    const char* const image = itemFor(upgrade_).image;
+    insertImage(kUpgradeSheet.frame(image ? image : nextFishIcon(present.level)));
+}
+
+void UpgradeCard::updateDescriptionForLevel(UpgradeLevel present) {
+    const Item item = itemFor(upgrade_);
+    insertDescription(present.isAtMaximum() ? item.fill(item.maxDescription, present.level)
+                                            : item.fill(item.description, present.level + 1));
+}
+
+void UpgradeCard::updateBuyButton(UpgradeLevel present) {
+    buyCoinsButton_->isVisible = !present.isAtMaximum();
+    if (buyCoinsButton_->isVisible) {
+        const int price = UpgradesManager::getUpgradePriceForLevel(upgrade_, present.level + 1).value();
+        buyCoinsButton_->label().setText(std::to_string(price));
     }
-    insertDescription(item.fill(item.description, level + 1));
-    currentDescription_->setText(item.fill(item.currentDescription, level));
-    buyCoinsButton_->label().setText(
-        std::to_string(UpgradesManager::getUpgradePriceForLevel(upgrade_, level + 1).value()));
 }
 
 } // namespace game

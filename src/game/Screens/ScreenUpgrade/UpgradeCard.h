@@ -8,6 +8,8 @@ class ZQUpdatableText;
 
 namespace game {
 
+struct UpgradeLevel;
+
 /// An upgrade's level, what the next one gives and what it costs. The card follows the purchases by itself.
 class UpgradeCard : public Card {
 public:
@@ -15,6 +17,11 @@ public:
 
 private:
     void update();
+    void updateLevel(UpgradeLevel present);
+    void updateCurrentDescriptionForLevel(UpgradeLevel present);
+    void updateImageForLevel(UpgradeLevel present);
+    void updateDescriptionForLevel(UpgradeLevel present);
+    void updateBuyButton(UpgradeLevel present);
 
     const UpgradesManager& upgrades_;
     Upgrade upgrade_;
