@@ -11,12 +11,6 @@ namespace {
 constexpr long kMaxRedirects = 8;
 constexpr const char* kProtocols = "http,https";
 
-/// The environment's proxy would look for such a host on its own machine.
-bool isOnThisMachine(std::string_view address) {
-    const auto url = parseUrl(address);
-    return url && (url->host == "localhost" || url->host == "127.0.0.1" || url->host == "[::1]");
-}
-
 } // namespace
 
 Transfer::Transfer(CURLM* multi, WebRequest request) : multi_(multi), request_(std::move(request)) {
@@ -47,7 +41,8 @@ void Transfer::setLimits() {
 
 void Transfer::setMessage() {
     set(CURLOPT_URL, request_.url.c_str());
-    if (isOnThisMachine(request_.url))
+    // The environment's proxy would look for such a host on its own machine.
+    if (const auto url = parseUrl(request_.url); url && url->isLoopback())
         set(CURLOPT_PROXY, "");
     if (request_.method != HttpMethod::get) {
         set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));

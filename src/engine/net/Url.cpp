@@ -1,5 +1,8 @@
 #include "engine/net/Url.h"
 
+#include "engine/runtime/Ascii.h"
+
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fmt/core.h>
 
@@ -11,12 +14,6 @@
 
 namespace engine {
 namespace {
-
-std::string lowerCase(std::string_view text) {
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower;
-}
 
 /// Addresses are read by the library that sends the requests, so that a check on one holds for the other.
 class UrlParser {
@@ -63,6 +60,12 @@ void removeUser(std::string& address) {
 }
 
 } // namespace
+
+bool Url::isLoopback() const {
+    in_addr address{};
+    return host == "localhost" || host == "[::1]" ||
+           (host.starts_with("127.") && ::inet_pton(AF_INET, host.c_str(), &address) == 1);
+}
 
 std::optional<Url> parseUrl(std::string_view address) {
     UrlParser parser;

@@ -17,6 +17,8 @@ struct Url {
     std::string query;  ///< still escaped, without the "?"
 
     bool isWeb() const { return scheme == "http" || scheme == "https"; }
+    /// Whether the host is this machine, so that what is sent there never leaves it.
+    bool isLoopback() const;
     bool hasSameOrigin(const Url& other) const {
         return scheme == other.scheme && host == other.host && port == other.port;
     }

@@ -33,14 +33,6 @@ std::string formatNumber(const std::string& format, double number) {
     return fmt::sprintf(format, std::llround(std::trunc(number)));
 }
 
-std::string lowerCase(std::string text) {
-    for (char& letter : text) {
-        if (letter >= 'A' && letter <= 'Z')
-            letter = static_cast<char>(letter - 'A' + 'a');
-    }
-    return text;
-}
-
 std::string toString(const Json& value) {
     if (value.is_string())
         return value.get<std::string>();

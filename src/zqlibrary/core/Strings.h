@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/Ascii.h"
 #include "zqlibrary/core/Types.h"
 
 #include <string>
@@ -8,12 +9,13 @@
 
 namespace zq {
 
+using engine::lowerCase;
+
 /// Cuts a text at every `separator`. Two separators in a row give an empty piece; one at the very start or
 /// the very end gives none.
 std::vector<std::string> stringSplit(std::string_view text, std::string_view separator);
-
-/// Lowers the ASCII letters, whatever the locale.
-std::string lowerCase(std::string text);
+/// Its name among the functions on texts.
+inline constexpr auto& split = stringSplit;
 
 /// Puts a number into a printf-style format with one conversion. "%d" and its kin cut a fraction off.
 std::string formatNumber(const std::string& format, double number);

@@ -22,10 +22,7 @@ constexpr int kViewButton = 2;
 constexpr std::size_t kMaxSearchedLength = 2048;
 
 bool keepsSecrets(const engine::Url& url) {
-    const bool isLoopback =
-        url.host == "localhost" || url.host == "[::1]" ||
-        (url.host.starts_with("127.") && url.host.find_first_not_of("0123456789.") == std::string::npos);
-    return url.scheme == "https" || isLoopback;
+    return url.scheme == "https" || url.isLoopback();
 }
 
 std::optional<std::string> search(const std::string& text, const std::string& pattern) {

@@ -18,6 +18,15 @@ TEST(Url, ReadsTheHostThatARequestWouldReach) {
         EXPECT_FALSE(parseUrl(address)) << address;
 }
 
+TEST(Url, KnowsThisMachineFromNamesThatLookLikeIt) {
+    for (const char* address :
+         {"http://LocalHost", "http://127.0.0.1:80", "http://127.1.2.3", "http://[::1]"})
+        EXPECT_TRUE(parseUrl(address)->isLoopback()) << address;
+    for (const char* address :
+         {"http://127.0.0.1.evil.test", "http://127.0.0.1.1", "http://localhost@evil.test"})
+        EXPECT_FALSE(parseUrl(address)->isLoopback()) << address;
+}
+
 TEST(Url, ResolvesLinksAgainstTheirPage) {
     EXPECT_EQ(resolveUrl("http://a.test/b/c?d", "../e.png"), "http://a.test/e.png");
     EXPECT_EQ(resolveUrl("http://a.test/b/c", "//f.test/g"), "http://f.test/g");

@@ -68,7 +68,7 @@ TEST(Tables, ListsAreJoinedShuffledAndSortedInPlace) {
 
 TEST(Texts, SplitKeepsEmptyPiecesOnlyInTheMiddle) {
     EXPECT_THAT(stringSplit(".a..b.", "."), ElementsAre("a", "", "b"));
-    EXPECT_THAT(stringSplit("a, b", ", "), ElementsAre("a", "b"));
+    EXPECT_THAT(split("a, b", ", "), ElementsAre("a", "b"));
     EXPECT_THAT(stringSplit("", "."), IsEmpty());
     EXPECT_EQ(injectiveToString("3") + injectiveToString(3.0) + injectiveToString(nullptr), "\"3\"3nil");
 }
