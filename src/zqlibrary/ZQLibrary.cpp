@@ -115,10 +115,12 @@ ZQLibrary::ZQLibrary(engine::Engine& hostEngine, const engine::Services& hostSer
     loader.provide<ZQTrialsManagerV1>(ZQTrialsManagerV1::kPath, [this] {
         return std::make_shared<ZQTrialsManagerV1>(runtime, settings, credits);
     });
-    engine.scenes.loader = [this](const std::string& path) {
-        const auto* const factory = loader.require<engine::SceneFactory>(path);
-        return factory ? *factory : nullptr;
-    };
+    // The engine outlives the library, and must not reach into it afterwards.
+    engine.scenes.loader = engine::Callback<engine::SceneFactory(const std::string&)>(
+        modules_.make<Owner>(), [this](const std::string& path) {
+            const auto* const factory = loader.require<engine::SceneFactory>(path);
+            return factory ? *factory : nullptr;
+        });
     loader.provideValue<engine::SceneFactory>(config.base.libPath + ZQAdsOverlay::kPath, [this] {
         return std::make_unique<ZQAdsOverlay>(engine.scenes, ads, products, shop, notification);
     });

@@ -46,6 +46,14 @@ void TouchRouter::releaseFocus(const DisplayObject& object) {
     }
 }
 
+std::optional<TouchId> TouchRouter::touchFocusedOn(const DisplayObject& object) const {
+    for (const auto& [id, finger] : fingers_) {
+        if (focusOf(finger).get() == &object)
+            return id;
+    }
+    return std::nullopt;
+}
+
 void TouchRouter::cancelTouches() {
     isCancelDue_ = isDelivering_;
     if (isDelivering_)
@@ -73,8 +81,8 @@ void TouchRouter::deliver(const TouchInput& input) {
 
 bool TouchRouter::begin(const TouchInput& input) {
     // The host lost the end of this finger's last touch.
-    if (fingers_.contains(input.id))
-        route(input.id, TouchPhase::cancelled);
+    if (const auto lost = fingers_.find(input.id); lost != fingers_.end())
+        deliver({TouchPhase::cancelled, lost->second.position, input.id});
     if (!isMultitouchEnabled && !fingers_.empty())
         return false;
 

@@ -34,6 +34,8 @@ public:
     void releaseFocus(TouchId id);
     /// Takes from one object whatever focus it holds.
     void releaseFocus(const DisplayObject& object);
+    /// A touch in progress whose events go to the object, if there is one.
+    std::optional<TouchId> touchFocusedOn(const DisplayObject& object) const;
 
     /// Ends the touches in progress with "cancelled" and drops whatever those fingers still do. Called from
     /// a touch listener, it takes effect when that event has been delivered.

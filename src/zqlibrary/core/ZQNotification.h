@@ -3,6 +3,7 @@
 #include "engine/runtime/EventTarget.h"
 #include "zqlibrary/core/Types.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -73,6 +74,12 @@ public:
     template <class Result, class... Args>
     std::vector<Result> ask(Notification<Result(Args...)> name, std::type_identity_t<Args>... args) const {
         return notify(name, args...).value_or(std::vector<Result>());
+    }
+
+    /// A handler that calls `function` with `first`, `second` and then its own arguments.
+    template <class First, class Function, class Second>
+    static auto signal(First first, Function function, Second second) {
+        return std::bind_front(std::move(function), std::move(first), std::move(second));
     }
 
 private:

@@ -134,8 +134,10 @@ void depressButton(DisplayObject& button, TouchPhase phase) {
     std::vector<DisplayObject*> parts = group ? group->descendants() : std::vector<DisplayObject*>();
     parts.push_back(&button);
     for (DisplayObject* const part : parts) {
+        // A button heeds only the finger that pressed it.
+        const engine::TouchId finger = display.touches().touchFocusedOn(*part).value_or(0);
         part->dispatchEvent(engine::kTouchEvent,
-                            {phase, farBelow, farBelow, display.runtime().now(), 0, part});
+                            {phase, farBelow, farBelow, display.runtime().now(), finger, part});
         display.touches().releaseFocus(*part);
     }
 }

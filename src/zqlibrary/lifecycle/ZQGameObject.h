@@ -12,8 +12,8 @@ namespace zq {
 
 /// The notifications on which a started game object pauses, resumes and stops by itself.
 struct GameObjectNotifications {
-    ZQNotification* notificationsObserver =
-        nullptr; ///< a centre in place of the library's; it must outlive the object
+    /// A centre in place of the library's. It must outlive the object.
+    ZQNotification* notificationsObserver = nullptr;
     std::optional<Notification<void()>> pause;
     std::optional<Notification<void()>> resume; ///< only counts together with `pause`
     std::optional<Notification<void()>> teardown;

@@ -35,7 +35,7 @@ void ZQSettingsFile::init(const Json& defaults) {
         return warn(runtime_, kSettingsFileModule, "init", "configZQSettingsFile not found!");
 
     for (const auto& [key, preset] : defaults.items()) {
-        if (Json* const stored = read(key); stored && !fitToTypeOf(*stored, preset)) {
+        if (Json* const stored = read(key); stored && !preset.is_null() && !fitToTypeOf(*stored, preset)) {
             warnOfType(key);
             table_->erase(key);
         }

@@ -101,6 +101,17 @@ TEST_F(TouchTest, CancellingFromAListenerEndsTheTouchOnceAndDropsTheRest) {
     EXPECT_EQ(heard(), "bus:b bus:e ");
 }
 
+TEST_F(TouchTest, ATouchWhoseEndWasLostIsCancelledWithoutHarmToTheNext) {
+    square(stage(), "old", [this](const TouchEvent& event) {
+        if (event.phase == TouchPhase::cancelled)
+            touches.cancelTouches();
+        return true;
+    });
+    down({50, 50});
+    tap({300, 50});
+    EXPECT_EQ(heard(), "old:b old:c bus:b bus:e ");
+}
+
 TEST_F(TouchTest, TheNativeLayerKeepsItsTouchesAndWorksWhileTheStageIsBlocked) {
     touches.setFocus(square(stage(), "stage"));
     square(display().nativeLayer(), "native");

@@ -1,4 +1,5 @@
 // What the core knows of the device and does with it: screen, keys, files, the console and the network.
+#include "engine/controls/Button.h"
 #include "engine/display/Shapes.h"
 #include "engine/services/Services.h"
 #include "support/LibraryRig.h"
@@ -152,6 +153,20 @@ TEST_F(Core, ADepressedButtonSeesTheFingerFarAwayAndLosesTheFocus) {
     EXPECT_THAT(touches, ElementsAre(Point{20, 20}, Point{0, 30 + 320}));
     EXPECT_EQ(getObjectRect(button).v3, (Point{50, 30}));
     EXPECT_TRUE(isDisplayObject(&button));
+}
+
+TEST_F(Core, ADepressedButtonLetsGoWhicheverFingerHoldsIt) {
+    auto& button = stage().add<engine::Button>(display(), engine::ButtonOptions{});
+    down({5, 5}, 7);
+    ASSERT_TRUE(button.isPressed());
+    depressButton(button);
+    EXPECT_FALSE(button.isPressed());
+}
+
+TEST_F(Core, TheEngineFindsNoScenesOnceTheLibraryHasEnded) {
+    library();
+    endProgram();
+    EXPECT_THROW(engine().scenes.gotoScene("any"), engine::Error);
 }
 
 TEST_F(Core, ATableIsPrintedIndentedAndWithinItsLimits) {

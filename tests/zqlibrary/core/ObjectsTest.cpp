@@ -74,7 +74,8 @@ TEST(Notifications, ListTheAnswersOfTheLivingAndTellAnUnknownNameFromAnEmptyOne)
     EXPECT_EQ(centre.notify(kAsk, 0), std::nullopt);
 
     centre.register_(kAsk, twice, [](int n) { return n + 1; });
-    centre.register_(kAsk, *passing, [](int n) { return n + 2; });
+    const auto addDifference = [](int first, int second, int n) { return n + first - second; };
+    centre.register_(kAsk, *passing, ZQNotification::signal(5, addDifference, 3));
     centre.register_(kAsk, twice, [](int n) { return n + 1; });
     engine::Connection ownerless = centre.register_(kAsk, [](int n) { return n + 3; });
     EXPECT_THAT(centre.ask(kAsk, 10), ElementsAre(11, 12, 11, 13));

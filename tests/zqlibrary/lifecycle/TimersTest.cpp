@@ -159,6 +159,11 @@ TEST_F(ChronometerTest, ACountdownReachesItsBoundAndThenReportsTimeUp) {
     chronometer.reset();
     EXPECT_EQ(chronometer.elapsedTime(), 0s);
     EXPECT_EQ(calls.back(), "0.30@500");
+
+    chronometer.increaseTime(2s);
+    chronometer.decreaseTime(500ms);
+    EXPECT_EQ(calls.back(), "1.80@500");
+    EXPECT_EQ(chronometer.elapsedTime(), 2500ms);
 }
 
 TEST_F(ChronometerTest, AListenerThatPausesDoesNotCountATickTwice) {

@@ -33,6 +33,9 @@ TEST_F(Settings, AreCompletedFromTheDefaultsAndKeepWhatWasStored) {
     writeDocument(kFile, R"({"vibration": false, "unknown": [1]})");
     start();
     EXPECT_EQ(stored(), R"({"vibration": false, "plays": 0, "unknown": [1]})"_json);
+
+    start({{"unknown", nullptr}});
+    EXPECT_EQ(stored()["unknown"], Json::array({1}));
 }
 
 TEST_F(Settings, ReachTheFileOnAWriteOrElseOnSuspendAndExit) {
