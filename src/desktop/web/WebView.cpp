@@ -14,6 +14,7 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view kFileScheme = "file://";
+constexpr const char* kNotAWebPage = "The address is not that of a web page.";
 constexpr std::size_t kMaxRequestsPerPage = 64;
 constexpr double kScrollBarWidth = 3;
 constexpr double kMinScrollBarLength = 16;
@@ -87,7 +88,7 @@ void WebView::navigate(const std::string& url) {
     if (url.starts_with(kFileScheme))
         return loadFile(url);
     if (!isWebUrl(url))
-        return fail(url, LoadError::unsupportedUrl, "The address is not that of a web page.");
+        return fail(url, LoadError::unsupportedUrl, kNotAWebPage);
     load_.emplace().url = url;
     engine_.network.request(*load_, {.url = url},
                             [this, url](const WebResponse& response) { receive(url, response); });
@@ -108,7 +109,9 @@ void WebView::receive(const std::string& url, const WebResponse& response) {
     if (wasRedirected && !mayLoad(response.url))
         return;
     const std::string& source = wasRedirected ? response.url : url;
-    if (response.isError)
+    if (!isWebUrl(source))
+        fail(source, LoadError::unsupportedUrl, kNotAWebPage);
+    else if (response.isError)
         fail(source, LoadError::noConnection, "There is no connection to the server.");
     else if (!response.isSuccess())
         fail(source, LoadError::badResponse, fmt::format("The server answered {}.", response.status));

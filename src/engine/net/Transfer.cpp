@@ -70,13 +70,29 @@ WebResponse Transfer::takeResponse(CURLcode result) {
     if (result != CURLE_OK) {
         const char* reason =
             result == CURLE_WRITE_ERROR ? "The answer is too long" : curl_easy_strerror(result);
-        return {.isError = true, .error = reason, .url = request_.url};
+        return {.isError = true, .error = reason, .url = destination(result)};
     }
     long status = 0;
-    const char* url = nullptr;
     curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
+    return {.status = static_cast<int>(status), .body = std::move(body_), .url = lastUrl()};
+}
+
+std::string Transfer::lastUrl() const {
+    const char* url = nullptr;
     curl_easy_getinfo(handle(), CURLINFO_EFFECTIVE_URL, &url);
-    return {.status = static_cast<int>(status), .body = std::move(body_), .url = url ? url : request_.url};
+    return url ? url : request_.url;
+}
+
+// A redirect to a scheme that curl does not know never becomes its address.
+std::string Transfer::destination(CURLcode failure) const {
+    long redirects = 0; // the refused one included
+    curl_easy_getinfo(handle(), CURLINFO_REDIRECT_COUNT, &redirects);
+    curl_header* location = nullptr;
+    if (failure == CURLE_UNSUPPORTED_PROTOCOL && redirects > 0 &&
+        curl_easy_header(handle(), "Location", 0, CURLH_HEADER, static_cast<int>(redirects) - 1, &location) ==
+            CURLHE_OK)
+        return location->value;
+    return lastUrl();
 }
 
 } // namespace engine

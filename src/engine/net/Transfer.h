@@ -18,7 +18,8 @@ public:
     ~Transfer();
 
     CURL* handle() const { return easy_.get(); }
-    /// What came of the transfer, which ended with `result`.
+    /// What came of the transfer, which ended with `result`. The address of a failure is where the
+    /// redirects led, also if that is not on the web.
     WebResponse takeResponse(CURLcode result);
 
 private:
@@ -29,6 +30,8 @@ private:
 
     void setLimits();
     void setMessage();
+    std::string lastUrl() const;
+    std::string destination(CURLcode failure) const;
     static std::size_t receive(char* bytes, std::size_t size, std::size_t count, void* transfer);
 
     CURLM* multi_;

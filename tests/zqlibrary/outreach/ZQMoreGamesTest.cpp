@@ -88,6 +88,22 @@ TEST_F(MoreGamesTest, StoreLinksAreKnownByTheirHost) {
     }
 }
 
+TEST_F(MoreGamesTest, ALinkThatCountsItsClicksAndRedirectsStillLeadsToTheStore) {
+    server.answer("/page", {.body = "<a href='/count'>Link</a>"});
+    server.answer("/count", {.status = 302, .headers = {{"Location", "/on"}}});
+    for (const std::string target : {"market://details?id=a.b", "itms-apps://itunes.apple.com/app/id1"}) {
+        server.answer("/on", {.status = 302, .headers = {{"Location", target}}});
+        trace.clear();
+        open(server.url("/page"));
+        follow("Link");
+        settle();
+        wait(20ms);
+        ASSERT_EQ(traced("alert"), Lines{});
+        EXPECT_EQ(traced("open"), Lines{target});
+        EXPECT_FALSE(isOpen());
+    }
+}
+
 TEST_F(MoreGamesTest, AFailedLoadClosesThePageASecondLaterAndNoConnectionSaysSo) {
     open(server.url("/missing"));
     wait(900ms);
