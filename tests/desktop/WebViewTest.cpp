@@ -122,11 +122,15 @@ TEST_F(WebView, EachFailureHasItsCode) {
     for (int i = 0; i < 5000; ++i)
         deep += "<b>";
     server.answer("/deep", {.body = deep});
+    server.answer("/wide", {.body = "<table><tr><td colspan=3000000>Cell"});
+    server.answer("/mail", {.status = 302, .headers = {{"Location", "mailto:a@b.test"}}});
     const std::pair<WebViewOptions, LoadError> cases[] = {
         {{.url = "http://127.0.0.1:1/"}, LoadError::noConnection},
         {{.url = server.url("/missing")}, LoadError::badResponse},
         {{.url = server.url("/deep")}, LoadError::badResponse},
+        {{.url = server.url("/wide")}, LoadError::badResponse},
         {{.url = "mailto:a@b.test"}, LoadError::unsupportedUrl},
+        {{.url = server.url("/mail")}, LoadError::unsupportedUrl},
         {{.url = "none.html", .baseDirectory = Directory::temporary}, LoadError::fileMissing},
         {{.url = "../up.html", .baseDirectory = Directory::temporary}, LoadError::fileForbidden},
     };

@@ -8,6 +8,7 @@
 #include <litehtml.h>
 
 #include <charconv>
+#include <span>
 
 namespace desktop {
 namespace {
@@ -16,6 +17,7 @@ using namespace engine;
 
 constexpr std::size_t kMaxPageSize = 256 * 1024;
 constexpr int kMaxNesting = 64;
+constexpr double kMaxSpannedCells = 10'000;
 constexpr int kDefaultFontSize = 16;
 constexpr int kMaxFontSize = 200;
 constexpr int kMaxViewportWidth = 2000;
@@ -73,6 +75,18 @@ bool nestsDeeperThan(const GumboNode& node, int limit) {
     return limit == 0 || std::any_of(children.data, children.data + children.length, [&](const void* child) {
                return nestsDeeperThan(*static_cast<const GumboNode*>(child), limit - 1);
            });
+}
+
+/// litehtml makes a cell for each column that is spanned, so that one number could use up all memory.
+double spannedCells(const GumboNode& node) {
+    if (node.type != GUMBO_NODE_ELEMENT)
+        return 0;
+    const GumboAttribute* const span = gumbo_get_attribute(&node.v.element.attributes, "colspan");
+    double cells = span ? std::abs(static_cast<double>(std::strtoll(span->value, nullptr, 10))) : 0;
+    const GumboVector& children = node.v.element.children;
+    for (const void* child : std::span(children.data, children.length))
+        cells += spannedCells(*static_cast<const GumboNode*>(child));
+    return cells;
 }
 
 /// What litehtml calls while it measures and draws one page.
@@ -284,9 +298,10 @@ bool canLayOut(const std::string& html) {
     GumboOptions options = kGumboDefaultOptions;
     options.max_errors = 0;
     GumboOutput* const parsed = gumbo_parse_with_options(&options, html.c_str(), std::strlen(html.c_str()));
-    const bool isTooDeep = nestsDeeperThan(*parsed->root, kMaxNesting);
+    const bool isModest =
+        !nestsDeeperThan(*parsed->root, kMaxNesting) && spannedCells(*parsed->root) <= kMaxSpannedCells;
     gumbo_destroy_output(&options, parsed);
-    return !isTooDeep;
+    return isModest;
 }
 
 LaidOutPage layOutPage(Display& display, const PageSource& source, Size view,
