@@ -1,6 +1,7 @@
 #include "support/AdsRig.h"
 #include "zqlibrary/ads/MoreGamesNotifications.h"
 #include "zqlibrary/ads/NetworkCatalogue.h"
+#include "zqlibrary/ads/networks/ZQInterstitialModule.h"
 #include "zqlibrary/commerce/ZQCredits.h"
 
 #include <fmt/core.h>
@@ -428,6 +429,22 @@ TEST_F(InterstitialTest, BackfillsAmongTheScreensNetworksByPriority) {
     ads().showInterstitial("Game");
     step();
     EXPECT_EQ(log, Lines{"mopub Game"}) << "a refusal on the spot is final";
+}
+
+TEST_F(InterstitialTest, TheEmptyAdapterLoadsAndItsSilenceIsNeverBackfilled) {
+    config().require.provideModules = [this, scripted = config().require.provideModules](ZQRequire& loader) {
+        scripted(loader);
+        loader.provide<AdNetwork>(adNetworkPath(config().base, "playhaven"),
+                                  [] { return std::make_shared<ZQInterstitialModule>(); });
+    };
+    startQuietly({entry("playhaven", "interstitial", R"("weight": 1, "cache": true)"),
+                  entry("mopub", "interstitial", R"("weight": 0)")},
+                 R"(, "types": {"interstitials": {"Game": {}}})");
+    ads().showInterstitial("Game");
+    wait(20s);
+    EXPECT_EQ(log, Lines{});
+    EXPECT_FALSE(printed("ZQAds"));
+    EXPECT_FALSE(printed("ZQPlayhaven"));
 }
 
 TEST_F(InterstitialTest, EveryNetworkHearsWhetherALateAdIsWelcome) {
