@@ -42,7 +42,7 @@ void ZQAccelerometerControl::activate() {
     runtime_.bus.addEventListener(engine::kAccelerometerEvent, *this,
                                   [this](const engine::AccelerometerEvent& event) { onAccelerate(event); });
     runtime_.bus.addEventListener(engine::kOrientationEvent, *this,
-                                  [this](Orientation orientation) { setOrientation(orientation); });
+                                  [this](Orientation orientation) { onChangeOrientation(orientation); });
 }
 
 void ZQAccelerometerControl::deactivate() {

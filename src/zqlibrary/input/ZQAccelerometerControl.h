@@ -62,6 +62,7 @@ public:
 
     /// One that is not supported is ignored.
     void setOrientation(engine::Orientation orientation);
+    void onChangeOrientation(engine::Orientation orientation) { setOrientation(orientation); }
     /// Takes in a reading and gives it calibrated and scaled, but not clamped.
     Tilt getGravityForEvent(const engine::AccelerometerEvent& event);
     void onAccelerate(const engine::AccelerometerEvent& event);

@@ -97,7 +97,7 @@ bool ZQGestureRecognizer::isInStartArea(Point position) const {
 }
 
 void ZQGestureRecognizer::analiseGestures() {
-    const auto gesture = touches_.begin()->second.gesture;
+    const auto gesture = touches_.empty() ? std::nullopt : touches_.begin()->second.gesture;
     const auto agrees = [&](const auto& entry) { return entry.second.gesture == gesture; };
     if (!gesture || !std::ranges::all_of(touches_, agrees)) {
         resetRecognitionIfNeeded();

@@ -57,11 +57,13 @@ public:
     const GestureTouches& touches() const { return touches_; }
 
     void touchEventListener(const TouchEvent& touch);
+    /// Reports the gesture if all tracked fingers agree on one.
+    void analiseGestures();
+    /// Ends the recognition once no tracked finger is down.
+    void resetRecognitionIfNeeded();
 
 private:
     bool isInStartArea(Point position) const;
-    void analiseGestures();
-    void resetRecognitionIfNeeded();
     void releaseFocus() const;
 
     Display& display_;

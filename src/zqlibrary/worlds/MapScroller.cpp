@@ -105,13 +105,10 @@ void MapScroller::disableMapControl() {
 void MapScroller::enableBarControl() {
     if (barControl())
         return;
-    const auto listen = [this](DisplayObject& slider, Point axis) {
-        return slider.addEventListener(engine::kTouchEvent, *this, [this, axis](const TouchEvent& touch) {
-            return dragSlider(touch, axis);
-        });
-    };
-    sideTouches_ = listen(bars_.sideSlider, {0, 1});
-    bottomTouches_ = listen(bars_.bottomSlider, {1, 0});
+    sideTouches_ = bars_.sideSlider.addEventListener(engine::kTouchEvent, *this,
+                                                     std::bind_front(&MapScroller::sideSliderControl, this));
+    bottomTouches_ = bars_.bottomSlider.addEventListener(
+        engine::kTouchEvent, *this, std::bind_front(&MapScroller::bottomSliderControl, this));
 }
 
 void MapScroller::disableBarControl() {
@@ -121,7 +118,7 @@ void MapScroller::disableBarControl() {
     display().touches().releaseFocus(bars_.bottomSlider);
 }
 
-bool MapScroller::dragSlider(const TouchEvent& touch, Point axis) {
+bool MapScroller::dragSlider(DisplayObject& slider, Point axis, const TouchEvent& touch) {
     if (touch.isLifted()) {
         lastPosition_.reset();
         display().touches().releaseFocus();
@@ -130,7 +127,7 @@ bool MapScroller::dragSlider(const TouchEvent& touch, Point axis) {
     const Point drag = touch.position - lastPosition_.value_or(touch.position);
     lastPosition_ = touch.position;
     if (touch.phase == TouchPhase::began)
-        display().touches().setFocus(*touch.target);
+        display().touches().setFocus(slider);
     else
         moveMap({-drag.x * axis.x / proportion_.x, -drag.y * axis.y / proportion_.y});
     return true;

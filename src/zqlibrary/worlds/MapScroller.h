@@ -71,6 +71,11 @@ public:
     bool barControl() const { return sideTouches_.isConnected(); }
     void enableBarControl();
     void disableBarControl();
+    /// What the sliders do with their touches meanwhile.
+    bool sideSliderControl(const TouchEvent& touch) { return dragSlider(bars_.sideSlider, {0, 1}, touch); }
+    bool bottomSliderControl(const TouchEvent& touch) {
+        return dragSlider(bars_.bottomSlider, {1, 0}, touch);
+    }
 
     bool hasFocusMove() const { return focusMove_.has_value(); }
     /// Ends the focus move where it is and gives the player back the controls that it took.
@@ -131,7 +136,7 @@ private:
     void startFling(Point speed);
     void requestFlingStop();
     void stepFocusMove(Point step);
-    bool dragSlider(const TouchEvent& touch, Point axis);
+    bool dragSlider(DisplayObject& slider, Point axis, const TouchEvent& touch);
 
     SharedMapState& shared_;
     Group& scrollGroup_;

@@ -57,7 +57,7 @@ public:
     /// screen's. Returns the nearest point at which the map still covers them, which is the one that it took.
     Point setNewCenterPoint(Point point);
     /// Centres an object on a position in the map's own coordinates, as nearly as keeps all of it on the map,
-    /// and then shifts it by `offset`.
+    /// and then shifts it by `offset`. The map must still be there.
     DisplayObject& insertObjectAt(std::unique_ptr<DisplayObject> object, Point position, Point offset = {});
 
     /// Ends the scrolling for good, and the module's fling with it, without asking a hook.
