@@ -3,6 +3,7 @@
 #include "engine/runtime/Runtime.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace zq {
@@ -14,6 +15,10 @@ Seconds withinBounds(Seconds time, const ChronometerOptions& options) {
     return std::max(options.minTime, std::min(time, options.maxTime));
 }
 
+Seconds toMicroseconds(Seconds time) {
+    return Seconds(std::round(time.count() * 1e6) / 1e6);
+}
+
 } // namespace
 
 ZQChronometer::ZQChronometer(ZQTimer& timer, const ChronometerOptions& options)
@@ -22,6 +27,14 @@ ZQChronometer::ZQChronometer(ZQTimer& timer, const ChronometerOptions& options)
       options_(options),
       time_(withinBounds(options.initialTime, options)) {
     reset();
+}
+
+Seconds ZQChronometer::time() const {
+    return toMicroseconds(time_);
+}
+
+Seconds ZQChronometer::elapsedTime() const {
+    return toMicroseconds(elapsedTime_);
 }
 
 void ZQChronometer::start() {
@@ -74,11 +87,13 @@ void ZQChronometer::tickEvent() {
 void ZQChronometer::setTime(Seconds time) {
     // Rounding must not keep a countdown from reaching its bound exactly.
     const Seconds bounded = withinBounds(time, options_);
-    ChronometerEvent event{ChronometerPhase::timeUp, *this, options_.tick, tickCount_, time_};
-    if (std::chrono::abs(time - bounded) <= engine::kTimeTolerance) {
+    const bool fits = std::chrono::abs(time - bounded) <= engine::kTimeTolerance;
+    if (fits)
+        time_ = bounded;
+    ChronometerEvent event{ChronometerPhase::timeUp, *this, options_.tick, tickCount_, this->time()};
+    if (fits) {
         event.phase = ChronometerPhase::timeChanged;
-        event.time = time_ = bounded;
-        event.elapsedTime = elapsedTime_;
+        event.elapsedTime = elapsedTime();
     }
     runtime_.bus.dispatchEvent(kChronometerEvent, event);
 }

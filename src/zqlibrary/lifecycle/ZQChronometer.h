@@ -40,9 +40,10 @@ public:
     /// Reset, which posts the first event, but not started.
     explicit ZQChronometer(ZQTimer& timer, const ChronometerOptions& options = {});
 
-    Seconds time() const { return time_; }
+    /// Both times read to the microsecond, so that a sum of ticks is exact and safe to round down.
+    Seconds time() const;
     /// All the time counted since the reset, whichever way and whatever the bounds.
-    Seconds elapsedTime() const { return elapsedTime_; }
+    Seconds elapsedTime() const;
     int tickCount() const { return tickCount_; }
     bool isPaused() const { return isPaused_; }
     bool isStopped() const { return isStopped_; }

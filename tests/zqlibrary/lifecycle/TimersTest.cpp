@@ -166,6 +166,21 @@ TEST_F(ChronometerTest, ACountdownReachesItsBoundAndThenReportsTimeUp) {
     EXPECT_EQ(chronometer.elapsedTime(), 2500ms);
 }
 
+TEST_F(ChronometerTest, TicksAddUpExactlyAcrossPauses) {
+    step();
+    ZQChronometer chronometer(timer, {.tick = 250ms});
+    chronometer.start();
+    for (int tick = 1; tick <= 40; ++tick) {
+        step(7);
+        chronometer.pause();
+        step();
+        chronometer.resume();
+        step(8);
+        ASSERT_EQ(chronometer.elapsedTime().count(), tick * 0.25);
+        ASSERT_EQ(chronometer.time().count(), tick * 0.25);
+    }
+}
+
 TEST_F(ChronometerTest, AListenerThatPausesDoesNotCountATickTwice) {
     ZQChronometer chronometer(timer);
     runtime().bus.addEventListener(kChronometerEvent, *this,
