@@ -97,7 +97,10 @@ void Network::request(const Owner& owner, WebRequest request, Listener listener)
         return;
     }
     runtime_.trace("request", withoutSecrets(request.url), {{"method", nameOf(request.method)}});
-    exchange.transfer = state_->send(std::move(request));
+    if (standIn)
+        exchange.response = standIn(request);
+    else
+        exchange.transfer = state_->send(std::move(request));
 }
 
 void Network::download(const Owner& owner, WebRequest request, std::string name, Directory directory,

@@ -64,6 +64,9 @@ public:
     /// Blocks until every transfer has ended, and delivers nothing. For runs on a virtual clock.
     void waitForTransfers();
 
+    /// When set, it answers what would have been sent, and nothing is. For runs whose addresses nobody chose.
+    std::function<WebResponse(const WebRequest&)> standIn;
+
 private:
     struct State;
 
