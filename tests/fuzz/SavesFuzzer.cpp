@@ -1,0 +1,135 @@
+// Whatever the saved files hold, the program starts, works with their values and saves what it can read
+// again.
+
+#include "engine/services/GameNetwork.h"
+#include "engine/services/Services.h"
+#include "fuzz/Trial.h"
+#include "game/Application/UpgradesManager.h"
+#include "game/Screens/ScreenGame/GameConfiguration.h"
+#include "game/Screens/ScreenGame/GameData.h"
+#include "game/ZQ.h"
+#include "zqlibrary/commerce/ZQProducts.h"
+#include "zqlibrary/commerce/ZQShop.h"
+#include "zqlibrary/outreach/ZQRating.h"
+#include "zqlibrary/progress/ZQGameLevelsManager.h"
+#include "zqlibrary/progress/ZQPlayerLevelManager.h"
+#include "zqlibrary/progress/ZQTrialsManager.h"
+#include "zqlibrary/progress/old/ZQTrialsManagerV1.h"
+
+namespace fuzz {
+namespace {
+
+/// Turns on what the game leaves unused, so that every stored value has a reader.
+void configureEverything(game::ZQConfig& config) {
+    config.library.rating->daysToPrompt = 3;
+    config.library.rating->usesToPrompt = 5;
+    config.gameNetwork.achievements = {{"first", {"org.example.first"}}, {"second", {}}};
+    config.highScores.categories["laps"] = {
+        .sort = [](const zq::Json& a, const zq::Json& b) { return a.at("time") < b.at("time"); },
+        .size = 3,
+        .leaderboard = {{.id = game::kLeaderboardBestTime, .key = "time"}}};
+
+    const zq::Condition sum{.value = 10, .cumulative = true, .persists = true};
+    const zq::Condition few{.value = 3, .evalFunc = zq::EvalFunc::evalLower};
+    config.achievements = {
+        .achievementsBufferSize = 2,
+        .achievements = {{.conditions = {{"coin", sum}, {"poke", few}}, .achievementID = "first"},
+                         {.sequentialConditions = {{{"coin", sum}}, {{"poke", few}}}},
+                         {.id = "late", .level = 1, .conditions = {{"coin", sum}}}}};
+}
+
+void useShop(Trial& trial, zq::ZQLibrary& library) {
+    auto& upgrades = trial.make<game::UpgradesManager>(library);
+    for (const game::Upgrade upgrade : game::kAllUpgrades)
+        upgrades.purchaseUpgrade(upgrade);
+    game::GameConfiguration(upgrades).getMaxPoke();
+
+    library.shop.restore();
+    trial.settle();
+    library.shop.buy(library.products.getProduct(game::kProductRemoveAds), {.isIAP = true});
+    trial.settle();
+}
+
+void useScores(const game::ZQ& kit, const zq::ZQLibrary& library) {
+    kit.highScores.addScoreToCategory(game::kHighScoreTotalPokes, 12);
+    kit.highScores.addScoreToCategory("laps", {{"time", 4.5}});
+    kit.gameNetwork.unlockAchievement("first");
+    kit.gameNetwork.showAchievements();
+    kit.gameNetwork.showLeaderboard(game::kLeaderboardTotalPokes);
+    kit.gameNetwork.showLeaderboard();
+    library.rating.logEvent(game::kRatingEventGameOver);
+}
+
+void useObjectives(zq::ZQAchievementsManager& manager) {
+    for (const char* event : {"poke", "coin", "coin", "poke"}) {
+        for (const zq::Objective* objective : manager.getCurrentAchievements(true).achievements) {
+            manager.getAchievementCompletePercent(*objective);
+            manager.getPersistAchievementCompletePercent(*objective);
+        }
+        manager.postEvent(event, event == std::string_view("coin") ? 6 : 1);
+        manager.updateLevel();
+    }
+    manager.getCurrentCompletedAchievements();
+    manager.clean();
+}
+
+void useLevels(const zq::ZQLibrary& library) {
+    zq::ZQGameLevelsManager levels(library.runtime, library.settings,
+                                   {.levels = {{.name = "reef"}, {.locked = true}, {.locked = true}}});
+    levels.getLevel();
+    levels.goToNextLevel();
+    levels.goToNextLevel(true);
+    levels.goToPreviousLevel();
+    levels.setLevelLockedByName("reef", true);
+
+    for (const zq::PlayerLevelOptions& options :
+         {zq::PlayerLevelOptions{}, zq::PlayerLevelOptions{.key = "cappedPlayer",
+                                    .maxLevel = 20,
+                                    .experienceProgression = {zq::kLinearProgression, {.base = 100}}}}) {
+        zq::ZQPlayerLevelManager player(library.runtime, library.settings, options);
+        player.increaseExperience(4000);
+        player.increaseLevel();
+        player.getExperienceToLevelUp();
+    }
+}
+
+void useAttempts(const zq::ZQLibrary& library) {
+    zq::ZQTrialsManager trials(library.runtime, library.settings, library.credits,
+                               {.trialsCredit = "trials"});
+    trials.init();
+    trials.check();
+    trials.timeToUpdate();
+    trials.timeToFullTrials();
+
+    zq::ZQTrialsManagerV1 old(library.runtime, library.settings, library.credits);
+    old.init({.trialsCredit = "oldTrials"});
+    old.check();
+    old.timeToFullTrials();
+}
+
+void useLibrary(Trial& trial) {
+    configureEverything(trial.config());
+    zq::ZQLibrary& library = trial.startLibrary();
+    const auto& kit = trial.make<game::ZQ>(library, trial.config());
+    trial.rig().engine().start();
+    trial.settle();
+
+    useShop(trial, library);
+    useScores(kit, library);
+    useObjectives(kit.achievements);
+    useLevels(library);
+    useAttempts(library);
+    game::GameData::read(library.settings).write(library.settings);
+    trial.settle();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Trial trial(readBundle(asText(data, size)));
+    trial.isWholeGame() ? trial.playGame() : useLibrary(trial);
+    trial.finish();
+    return 0;
+}
+
+} // namespace fuzz
