@@ -92,12 +92,13 @@ std::optional<std::string> resolveUrl(std::string_view base, std::string_view li
 std::string withoutSecrets(std::string_view address) {
     std::string shown(address);
     removeUser(shown);
+    // A value or a fragment may hold an address of its own, so every "?" starts a parameter.
     for (auto mark = shown.find_first_of("?#"); mark != shown.npos;
-         mark = shown.find_first_of("&#", mark + 1)) {
-        const auto end = std::min(shown.find_first_of("&#", mark + 1), shown.size());
-        const auto equals = shown.find('=', mark);
-        if (equals < end && isSecretName(shown.substr(mark + 1, equals - mark - 1)))
-            shown.replace(equals + 1, end - equals - 1, "***");
+         mark = shown.find_first_of("?&#", mark + 1)) {
+        const auto equals = shown.find_first_of("=?&#", mark + 1);
+        if (equals != shown.npos && shown[equals] == '=' &&
+            isSecretName(shown.substr(mark + 1, equals - mark - 1)))
+            shown.replace(equals + 1, shown.find_first_of("&#", equals) - equals - 1, "***");
     }
     return shown;
 }
