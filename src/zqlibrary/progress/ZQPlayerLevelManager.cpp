@@ -1,6 +1,7 @@
 #include "zqlibrary/progress/ZQPlayerLevelManager.h"
 
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/ScopedValue.h"
 #include "zqlibrary/core/Diagnostics.h"
 #include "zqlibrary/storage/ZQSettingsFile.h"
 
@@ -24,8 +25,10 @@ constexpr const char* kDelta = "currentExperienceDelta";
 constexpr const char* kDeltaToLevelUp = "experienceDeltaToLevelUp";
 constexpr const char* kThresholds = "experienceForLevel";
 
-/// Leaves room to count the two levels above.
-constexpr int kHighestLevel = std::numeric_limits<int>::max() - 2;
+/// Levels are worked out one by one, so a damaged record must not lead to billions of them.
+constexpr int kHighestUsualLevel = 10'000;
+/// A gain of more levels than this saves the further ones together, at its end.
+constexpr int kLevelsSavedSingly = 10;
 /// JSON cannot hold the infinity at which a steep curve would arrive.
 constexpr double kHighestThreshold = std::numeric_limits<double>::max();
 
@@ -39,13 +42,18 @@ Json newPlayerRecord(const PlayerLevelOptions& options) {
               {std::to_string(options.initialLevel + 1), jsonNumber(options.initialExperienceToLevelUp)}}}};
 }
 
-bool isSound(const Json& record, const std::string& field) {
+/// Leaves room to count the two levels above.
+int highestLevel(const PlayerLevelOptions& options) {
+    return std::clamp(options.maxLevel.value_or(0), kHighestUsualLevel, std::numeric_limits<int>::max() - 2);
+}
+
+bool isSound(const Json& record, const std::string& field, const PlayerLevelOptions& options) {
     if (field == kThresholds)
         return engine::objectField(record, field) != nullptr;
     if (field != kLevel)
         return engine::jsonField<double>(record, field).has_value();
     const auto level = engine::jsonField<int>(record, field);
-    return level && *level <= kHighestLevel;
+    return level && *level <= highestLevel(options);
 }
 
 } // namespace
@@ -69,7 +77,7 @@ void ZQPlayerLevelManager::setLevel(int level) {
     if (!isLevel(level))
         return;
     record[kLevel] = level;
-    settings_.save();
+    save();
 }
 
 void ZQPlayerLevelManager::increaseLevel() {
@@ -107,8 +115,9 @@ void ZQPlayerLevelManager::setCurrentExperience(double total) {
     expectRecord("setCurrentExperience");
     if (!std::isfinite(total))
         return;
-    for (double need = getExperienceToLevelUp(); total >= need && canEarnNextLevel();
-         need = getExperienceToLevelUp()) {
+    for (int gained = 0; total >= getExperienceToLevelUp() && canEarnNextLevel(); ++gained) {
+        const engine::ScopedValue putOff(isSavingPutOff_, isSavingPutOff_ || gained >= kLevelsSavedSingly);
+        const double need = getExperienceToLevelUp();
         increaseLevel();
         total += getCurrentExperience() - need; // what the level-up's listeners granted
     }
@@ -116,7 +125,7 @@ void ZQPlayerLevelManager::setCurrentExperience(double total) {
     Json& record = savedInfo("setCurrentExperience");
     record[kDelta] = jsonNumber(getExperienceDelta() + (total - getCurrentExperience()));
     record[kExperience] = jsonNumber(total);
-    settings_.save();
+    save();
     dispatchExperienceChangedEvent();
 }
 
@@ -137,7 +146,7 @@ double ZQPlayerLevelManager::getExperienceForLevel(int level, std::optional<int>
         return *saved;
     const double threshold = calculateExperienceForLevel(level, referenceLevel);
     record[kThresholds][std::to_string(level)] = jsonNumber(threshold);
-    settings_.save();
+    save();
     return threshold;
 }
 
@@ -148,7 +157,7 @@ double ZQPlayerLevelManager::calculateExperienceForLevel(int level, std::optiona
         return level == lastSeeded ? options_.initialExperienceToLevelUp : options_.initialExperience;
 
     const int reference = std::min(std::max(referenceLevel.value_or(level), options_.minLevel),
-                                   options_.maxLevel.value_or(kHighestLevel));
+                                   options_.maxLevel.value_or(highestLevel(options_)));
     int reached = std::clamp(reference, lastSeeded, level - 1);
     Rung rung = rungOf(reached);
     while (reached < level)
@@ -162,11 +171,16 @@ void ZQPlayerLevelManager::dispatchLevelManagerEvent(PlayerLevelEvent::Phase pha
                                 getExperienceDeltaToLevelUp(), getExperienceToLevelUp()});
 }
 
+void ZQPlayerLevelManager::save() const {
+    if (!isSavingPutOff_)
+        settings_.save();
+}
+
 void ZQPlayerLevelManager::completeRecord() {
     Json& record = savedInfo("new");
     const Json fresh = newPlayerRecord(options_);
     for (const auto& [field, preset] : fresh.items()) {
-        if (isSound(record, field))
+        if (isSound(record, field, options_))
             continue;
         warn(runtime_, kPlayerLevelManagerModule, "new",
              fmt::format("the stored {} is damaged and starts afresh", field));
@@ -199,7 +213,8 @@ double ZQPlayerLevelManager::savedNumber(std::string_view function, std::string_
 }
 
 bool ZQPlayerLevelManager::isLevel(int level) const {
-    return level >= options_.minLevel && level <= std::min(options_.maxLevel.value_or(level), kHighestLevel);
+    return level >= options_.minLevel &&
+           level <= std::min(options_.maxLevel.value_or(level), highestLevel(options_));
 }
 
 // A level that costs nothing is earned only where such levels must come to an end: below a highest level,

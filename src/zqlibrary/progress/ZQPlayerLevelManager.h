@@ -29,7 +29,7 @@ struct PlayerLevelOptions {
     std::string key = "ZQPlayerLevelManager"; ///< in the settings file
     int initialLevel = 1;
     int minLevel = 0;
-    std::optional<int> maxLevel;
+    std::optional<int> maxLevel;              ///< without it the levels end at 10,000
     double initialExperience = 0;             ///< the threshold of the initial level and of those below it
     double initialExperienceToLevelUp = 1500; ///< the threshold of the next: a total, not a difference
     ExperienceProgression experienceProgression;
@@ -83,6 +83,7 @@ private:
         double increment;
     };
 
+    void save() const;
     void completeRecord();
     void copyOptionsToRecord();
     Json& savedInfo(std::string_view function) const;
@@ -99,6 +100,7 @@ private:
     Runtime& runtime_;
     ZQSettingsFile& settings_;
     PlayerLevelOptions options_;
+    bool isSavingPutOff_ = false;
 };
 
 } // namespace zq

@@ -110,6 +110,13 @@ TEST_F(PlayerLevelTest, ACurveThatStopsGrowingStopsTheLevels) {
     }
 }
 
+TEST_F(PlayerLevelTest, AVastGainEndsAtTheLastLevelAndIsSaved) {
+    library().settings.write("vast", {{"currentLevel", 9900}});
+    player({.key = "vast", .experienceProgression = {kConstantProgression, {.base = 1}}})
+        .increaseExperience(1e300);
+    EXPECT_EQ(readJson(kSettingsFile)["vast"]["currentLevel"], 10'000);
+}
+
 TEST_F(PlayerLevelTest, ABonusFromALevelUpListenerIsNotLost) {
     runtime().bus.addEventListener(kPlayerLevelEvent, *this, [](const PlayerLevelEvent& event) {
         if (event.phase == PlayerLevelEvent::Phase::levelIncrease)
