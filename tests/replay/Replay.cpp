@@ -155,6 +155,11 @@ void Replay::flush() {
         if (isInTrace(rig_.trace[written_]))
             traceFile_ << traceLine(rig_.trace[written_]) << std::endl;
     }
+    // What is written and searched is needed no more, and a long run would otherwise pile it up.
+    const std::size_t done = std::min(searched_, traceFile_.is_open() ? written_ : rig_.trace.size());
+    rig_.trace.erase(rig_.trace.begin(), rig_.trace.begin() + static_cast<std::ptrdiff_t>(done));
+    searched_ -= done;
+    written_ -= std::min(written_, done);
 }
 
 } // namespace replay
