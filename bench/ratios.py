@@ -1,0 +1,37 @@
+#!/usr/bin/env python3
+"""Reads the JSON results of fizoglub-bench and checks the ratios between benchmarks that docs/benchmarks.md
+lists. Exits with 1 when one is missed; a ratio whose benchmarks did not run is left out."""
+import json
+import sys
+
+# (what is measured, the numerator, the denominator, the largest ratio allowed, per item)
+RATIOS = [
+    ("the display tree against plain SDL calls", "Submit/Tree/10000", "Submit/Raw/10000", 2, False),
+    ("a timer among 50,000 against one among 1,000", "Timers/50000", "Timers/1000", 3, True),
+    ("a tween among 50,000 against one among 1,000", "Tweens/50000", "Tweens/1000", 3, True),
+    ("a particle among 50,000 against one among 1,000", "Particles/50000", "Particles/1000", 3, True),
+    ("the busiest step against drawing it", "Game/BusiestStep", "Game/BusiestDraw", 0.25, False),
+]
+
+
+def main():
+    results = json.load(open(sys.argv[1]))["benchmarks"]
+    times = {}
+    for result in results:
+        name = result["run_name"].split("/iterations:")[0].split("/manual_time")[0].split("/real_time")[0]
+        times[name] = result["real_time"] * {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1}[result["time_unit"]]
+    missed = 0
+    for what, numerator, denominator, limit, per_item in RATIOS:
+        if numerator not in times or denominator not in times:
+            continue
+        ratio = times[numerator] / times[denominator]
+        if per_item:
+            ratio /= int(numerator.rsplit("/", 1)[1]) / int(denominator.rsplit("/", 1)[1])
+        verdict = "ok" if ratio <= limit else "TOO SLOW"
+        missed += verdict != "ok"
+        print(f"{verdict:>8}  {ratio:6.2f} (at most {limit}): {what}")
+    sys.exit(1 if missed else 0)
+
+
+if __name__ == "__main__":
+    main()
