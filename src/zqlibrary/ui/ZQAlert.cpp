@@ -34,11 +34,13 @@ void ZQAlert::displayAlert(const std::string& title) {
     if (!history || !allows(registration, *history))
         return;
 
-    ++registration.displayedThisSession;
+    // A display that could not be counted could come again and again, past every limit.
     const auto& interval = registration.timeInterval;
-    run("displayAlert", {"UPDATE alerts SET timesDisplayed = timesDisplayed + 1, dontShowBefore = ?, "
-                         "lastDisplayed = ? WHERE title = ?",
-                         {interval ? after(*interval) : history->dontShowBefore, now(), title}});
+    if (!run("displayAlert", {"UPDATE alerts SET timesDisplayed = timesDisplayed + 1, dontShowBefore = ?, "
+                              "lastDisplayed = ? WHERE title = ?",
+                              {interval ? after(*interval) : history->dontShowBefore, now(), title}}))
+        return;
+    ++registration.displayedThisSession;
     const LimitedAlert& alert = registration.alert;
     alerts_.show({alert.title, alert.message, alert.buttons}, *this, alert.callback);
 }

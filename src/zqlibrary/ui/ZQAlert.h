@@ -16,7 +16,7 @@ struct LimitedAlert {
 
 /// Alerts that are shown only so often. Their counts and times last in the table "alerts" of a database;
 /// their texts and limits are added anew in every run. A failure of the database prints a warning, and an
-/// alert whose counts cannot be read is not shown.
+/// alert whose counts cannot be read or written is not shown.
 class ZQAlert : public Owner {
 public:
     using Minutes = std::chrono::duration<double, std::ratio<60>>;

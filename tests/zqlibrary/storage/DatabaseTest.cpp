@@ -154,9 +154,14 @@ TEST_F(DatabaseTest, NamesAreNeverReadAsSql) {
     shelf.label = kHostile;
     shelves.save(shelf);
     EXPECT_EQ(find_by_label(kHostile).next()->id, shelf.id);
-
     const auto find_by_typo = shelves.has_p("typo", &Shelf::label);
     EXPECT_THAT([&] { find_by_typo("typo"); }, failsWith("no such column"));
+
+    restart(Ending::crash);
+    auto& reopened = connected<Persistent<Shelf>>("a`\"; drop");
+    const auto read = reopened.has_p("x` = 1 --", &Shelf::label)(kHostile).next();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(std::tie(read->id, read->label), std::tie(shelf.id, shelf.label));
 }
 
 TEST_F(DatabaseTest, AValueOfTheWrongTypeIsAnErrorThatNamesItsAttribute) {

@@ -103,6 +103,14 @@ TEST_F(ZQAlertTest, ALockedDatabaseIsReportedAndUsesUpNoDisplay) {
     EXPECT_TRUE(printed("WARNING : ZQAlert : dontShowAgain - database is locked"));
     EXPECT_EQ(shownOf(1), 0);
 
+    // A reader lets the counts be read, but not written.
+    other.execute({"COMMIT"});
+    other.execute({"BEGIN"});
+    other.execute({"SELECT * FROM alerts"});
+    console.clear();
+    EXPECT_EQ(shownOf(1), 0);
+    EXPECT_TRUE(printed("WARNING : ZQAlert : displayAlert - database is locked"));
+
     other.close();
     EXPECT_EQ(shownOf(1), 1);
 }
