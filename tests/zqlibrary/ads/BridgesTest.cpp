@@ -48,6 +48,8 @@ struct Tape {
 };
 
 /// Has the operations of every extension; those of `Extension` override.
+// Which of them override depends on `Extension`, so none can say so.
+// NOLINTBEGIN(modernize-use-override)
 template <class Extension>
 struct Recorder : Extension {
     explicit Recorder(Tape& given) : tape(given) {}
@@ -104,6 +106,7 @@ struct Recorder : Extension {
 
     Tape& tape;
 };
+// NOLINTEND(modernize-use-override)
 
 struct Bench : support::AdsRig {
     explicit Bench(support::RigOptions options = {}) : AdsRig(std::move(options)) {
