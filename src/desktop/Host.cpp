@@ -4,7 +4,7 @@
 
 namespace desktop {
 
-Host::Host(HostOptions options)
+Host::Host(const HostOptions& options)
     : resourceDirectory_(findResourceDirectory()),
       dataDirectory_(options.dataDirectory),
       window_({.title = options.title,

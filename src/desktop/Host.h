@@ -31,7 +31,7 @@ struct HostOptions {
 class Host {
 public:
     /// Throws an engine::Error that says in one line what is missing.
-    explicit Host(HostOptions options);
+    explicit Host(const HostOptions& options);
     ~Host();
 
     engine::Engine& engine() { return engine_; }

@@ -36,14 +36,15 @@ void NativeView::makeModal(std::function<void()> onBack) {
 
 void NativeView::takeBackKey(std::function<void()> onBack) {
     // Only a whole press counts, or the key that brought the view up would take it down again.
-    display().nativeLayer().addEventListener(kKeyEvent, *this, [this, onBack](const KeyEvent& event) {
-        if (event.key == Key::back && isFrontmost()) {
-            const bool wasDown = std::exchange(isBackDown_, event.phase == KeyPhase::down);
-            if (wasDown && !isBackDown_ && onBack)
-                onBack();
-        }
-        return event.key == Key::back;
-    });
+    display().nativeLayer().addEventListener(
+        kKeyEvent, *this, [this, onBack = std::move(onBack)](const KeyEvent& event) {
+            if (event.key == Key::back && isFrontmost()) {
+                const bool wasDown = std::exchange(isBackDown_, event.phase == KeyPhase::down);
+                if (wasDown && !isBackDown_ && onBack)
+                    onBack();
+            }
+            return event.key == Key::back;
+        });
 }
 
 } // namespace desktop

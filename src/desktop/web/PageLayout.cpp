@@ -60,7 +60,7 @@ tr { display: table-row }
 td, th { display: table-cell; padding: 1px; vertical-align: middle }
 )css";
 
-Color toColor(litehtml::web_color color) {
+Color toColor(const litehtml::web_color& color) {
     return {1.0 * color.red, 1.0 * color.green, 1.0 * color.blue, 1.0 * color.alpha};
 }
 

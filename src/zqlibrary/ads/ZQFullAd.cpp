@@ -33,7 +33,7 @@ bool isPlainFileName(std::string_view name) {
 }
 
 /// Claims every touch on the object, and calls `onBegan` when one begins.
-void claimTouches(DisplayObject& object, std::function<void()> onBegan = {}) {
+void claimTouches(DisplayObject& object, const std::function<void()>& onBegan = {}) {
     object.addEventListener(engine::kTouchEvent, object, [onBegan](const TouchEvent& touch) {
         if (touch.phase == TouchPhase::began && onBegan)
             onBegan();

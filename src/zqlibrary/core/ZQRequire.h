@@ -36,6 +36,7 @@ public:
     /// Registers how a module is made; `T` is the type under which it will be asked for. A later
     /// registration of the path wins, until the module has been made.
     template <class T>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): moved, in a call that the check cannot resolve
     void provide(std::string path, std::function<std::shared_ptr<T>()> make) {
         add(std::move(path), typeid(T), std::move(make));
     }

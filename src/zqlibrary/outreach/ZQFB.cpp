@@ -156,7 +156,8 @@ void ZQFB::postAsUser(std::string_view edge, engine::QueryParameters query,
         return warn(runtime_, "ZQFB", edge, "configZQFB has no appToken; nothing was sent.");
     query.emplace_back("access_token", *config_.appToken);
 
-    const auto post = [this, rest = fmt::format("{}?{}", edge, engine::encodeQuery(query)), onAnswer] {
+    const auto post = [this, rest = fmt::format("{}?{}", edge, engine::encodeQuery(query)),
+                       onAnswer = std::move(onAnswer)] {
         if (userId_.empty())
             return;
         const std::string address = fmt::format("{}/{}/{}", config_.graphURL, urlEscape(userId_), rest);

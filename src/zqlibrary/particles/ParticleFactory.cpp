@@ -29,8 +29,8 @@ const T& ParticleFactory::anyOf(const std::vector<T>& choices) {
 }
 
 std::optional<Particle> ParticleFactory::make(const Emitter& emitter,
-                                              std::shared_ptr<const NamedParticleType> type, Millis now,
-                                              double gravity) {
+                                              const std::shared_ptr<const NamedParticleType>& type,
+                                              Millis now, double gravity) {
     auto made = makeObject(*type);
     Group* const parent = emitter.group() ? emitter.group()->parent() : nullptr;
     if (!made || !parent)

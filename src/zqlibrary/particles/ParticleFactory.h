@@ -24,7 +24,7 @@ public:
 
     /// Puts the object in front in the emitter's parent. Nothing when the type yields no picture, or the
     /// emitter has no parent.
-    std::optional<Particle> make(const Emitter& emitter, std::shared_ptr<const NamedParticleType> type,
+    std::optional<Particle> make(const Emitter& emitter, const std::shared_ptr<const NamedParticleType>& type,
                                  Millis now, double gravity);
 
 private:

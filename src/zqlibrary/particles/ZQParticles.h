@@ -77,8 +77,8 @@ public:
     void SetEmitterListener(std::string_view name) { SetEmitterListener(name, *this, nullptr); }
     /// Plays the sound `delay` after each start: without `properties`, twice on channel 1, fading in for a
     /// second. The name alone takes the sound off.
-    void SetEmitterSound(std::string_view name, engine::SoundHandle sound = nullptr, Millis delay = 0ms,
-                         std::optional<bool> autoStop = {},
+    void SetEmitterSound(std::string_view name, const engine::SoundHandle& sound = nullptr,
+                         Millis delay = 0ms, std::optional<bool> autoStop = {},
                          std::optional<engine::PlayOptions> properties = {});
     /// A running emitter stays with the target for as long as that lives. Null lets go of it.
     void SetEmitterTarget(std::string_view name, DisplayObject* target = nullptr,

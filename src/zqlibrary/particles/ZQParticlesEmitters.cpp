@@ -81,7 +81,7 @@ void ZQParticles::SetEmitterListener(std::string_view name, const Owner& owner,
             engine_.runtime.bus.addEventListener(kParticleKilledEvent, owner, std::move(listener));
 }
 
-void ZQParticles::SetEmitterSound(std::string_view name, engine::SoundHandle sound, Millis delay,
+void ZQParticles::SetEmitterSound(std::string_view name, const engine::SoundHandle& sound, Millis delay,
                                   std::optional<bool> autoStop,
                                   std::optional<engine::PlayOptions> properties) {
     const auto emitter = emitters_.find(name);

@@ -66,7 +66,7 @@ struct Recorder : Extension {
         keep("onLoaded", tape.report, f);
     }
     void registerAdsLoadedCallback(engine::Callback<void(bool)> f) {
-        keep("onLoaded", tape.report, [f](bool success, AdKind) { f(success); });
+        keep("onLoaded", tape.report, [f = std::move(f)](bool success, AdKind) { f(success); });
     }
     void registerFakeSuspend(Action f) { keep("onSuspend", tape.suspend, f); }
     void registerDidClickCallback(Action f) { keep("onClick", tape.click, f); }

@@ -325,7 +325,8 @@ protected:
 
     ZQFullAd& makeAd(ZQFullAdConfig defaults = {
                          .iosDefault = FullAdEntry{"Icon.png", "http://default.test/"}}) {
-        return make<ZQFullAd>(ads().context(), library().transition, library().analytics, defaults);
+        return make<ZQFullAd>(ads().context(), library().transition, library().analytics,
+                              std::move(defaults));
     }
 
     std::string list(std::string_view name, std::string_view picture = "/picture",

@@ -112,7 +112,7 @@ protected:
     enum class Input { start, stop, again };
 
     std::function<void(const Text&)> note(Text what) {
-        return [this, what](const Text& parameter) {
+        return [this, what = std::move(what)](const Text& parameter) {
             log.push_back(what + ' ' + parameter);
             if (what == "enter alive" && onAlive)
                 std::exchange(onAlive, {})();

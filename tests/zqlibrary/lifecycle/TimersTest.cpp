@@ -21,10 +21,12 @@ protected:
         calls.push_back(fmt::format("{}@{:.0f}", label, runtime().now().count()));
     }
     std::function<void()> recorder(std::string label) {
-        return [this, label] { record(label); };
+        return [this, label = std::move(label)] { record(label); };
     }
     TimerListener listener(std::string label) {
-        return [this, label](const TimerEvent& event) { record(fmt::format("{}{}", label, event.count)); };
+        return [this, label = std::move(label)](const TimerEvent& event) {
+            record(fmt::format("{}{}", label, event.count));
+        };
     }
 };
 

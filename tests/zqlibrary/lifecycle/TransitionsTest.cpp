@@ -52,10 +52,10 @@ protected:
     std::vector<std::string> calls;
 
     std::function<void()> recorder(std::string label) {
-        return [this, label] { calls.push_back(label); };
+        return [this, label = std::move(label)] { calls.push_back(label); };
     }
     TransitionFraction fraction(double share, std::string label) {
-        return {share, [this, label](double) { calls.push_back(label); }};
+        return {share, [this, label = std::move(label)](double) { calls.push_back(label); }};
     }
 };
 

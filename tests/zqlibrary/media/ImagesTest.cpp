@@ -38,7 +38,7 @@ TEST_F(ImagesTest, EveryShippedDescriptionLoads) {
 }
 
 TEST(SheetInfo, ADamagedDescriptionIsRefusedWhole) {
-    const auto parse = [](std::string frame, std::string index) {
+    const auto parse = [](const std::string& frame, const std::string& index) {
         return SheetInfo::parse(R"({"sheet": {"frames": [)" + frame + R"(]}, "frameIndex": {"a": )" + index +
                                 "}}");
     };

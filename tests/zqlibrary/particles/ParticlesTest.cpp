@@ -603,7 +603,8 @@ TEST_F(ParticlesTest, TheListingAndTheDebugNotesTellWhatIsThere) {
 TEST_F(ParticlesTest, TheGalleryOfShapesIsDrawnAndAdditiveParticlesBrightenWhatIsBehind) {
     constexpr Color kSea{0, 40, 110};
     stage().add<engine::Rect>(display(), Bounds{0, 0, 480, 320}).fillColor = kSea;
-    const auto show = [&](std::string name, Point at, ParticleType type, double rate, double rotation = 0) {
+    const auto show = [&](const std::string& name, Point at, ParticleType type, double rate,
+                          double rotation = 0) {
         type.lifeTime = 2s;
         create(name, type.text ? type : coin(type), rate, {at.x, at.y, rotation, true});
         particles.StartEmitter(name);

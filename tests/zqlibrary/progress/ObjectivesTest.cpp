@@ -183,7 +183,7 @@ protected:
         library().style.configureDefaultStyleSheet(
             {.text = {{1, {}}}, .box = {{1, {.color = Color{0, 60, 120}}}}});
         auto& banner = stage().add<ZQAchievementsDisplay>(display(), library().style, library().tweens,
-                                                          manager, options);
+                                                          manager, std::move(options));
         manager->postEvent("hit", 1);
         return banner;
     }

@@ -76,7 +76,8 @@ protected:
     }
 
     ZQSettingsDB& openSettings(ZQSettingsConfig defaults, bool debug = false) {
-        return make<ZQSettingsDB>(runtime(), make<sql::Database>(library().db.path), defaults, debug);
+        return make<ZQSettingsDB>(runtime(), make<sql::Database>(library().db.path), std::move(defaults),
+                                  debug);
     }
 
     /// Through a connection of its own, so it sees only what has reached the file.

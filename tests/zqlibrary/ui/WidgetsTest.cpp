@@ -41,7 +41,7 @@ constexpr Color kSlate{40, 60, 90};
 constexpr Color kPale{200, 220, 255};
 
 auto StandAt(std::vector<double> places) {
-    return Pointwise(DoubleNear(1e-6), places);
+    return Pointwise(DoubleNear(1e-6), std::move(places));
 }
 
 std::vector<double> xOf(const auto& objects) {
@@ -189,7 +189,7 @@ protected:
     }
 
     std::function<void()> note(std::string text) {
-        return [this, text] { log.push_back(text); };
+        return [this, text = std::move(text)] { log.push_back(text); };
     }
     std::vector<std::string> takeLog() { return std::exchange(log, {}); }
 

@@ -36,7 +36,8 @@ protected:
                                        return newRowText(display(), std::to_string(number));
                                    }};
         std::iota(numbers.data.begin(), numbers.data.end(), 1);
-        return stage().insert(ZQTableView::newList(display(), library().transition, numbers, given));
+        return stage().insert(
+            ZQTableView::newList(display(), library().transition, numbers, std::move(given)));
     }
     ZQTableView& make(int count) { return make(count, options()); }
 

@@ -27,7 +27,7 @@ DisplayObject& showPlaceholderBanner(Display& display, const Bounds& bounds, std
     const Bounds face = Bounds::fromCorner({}, bounds.size());
     banner.add<engine::Rect>(display, face).fillColor = kGrey;
     banner.insert(newCaption(display, std::move(caption), 30, face.center()));
-    banner.addEventListener(engine::kTouchEvent, banner, [onTap](const TouchEvent& touch) {
+    banner.addEventListener(engine::kTouchEvent, banner, [onTap = std::move(onTap)](const TouchEvent& touch) {
         if (touch.phase == TouchPhase::ended)
             onTap();
         return false;

@@ -83,9 +83,10 @@ void ZQInterstitialHTML::hideFrame() {
 }
 
 void ZQInterstitialHTML::fetch(const Owner& owner, std::function<void(bool)> onDone) {
-    context_.network.request(owner, request_, [this, onDone](const engine::WebResponse& response) {
-        onDone(response.isSuccess() && !response.body.empty() && page_.store(response.body));
-    });
+    context_.network.request(
+        owner, request_, [this, onDone = std::move(onDone)](const engine::WebResponse& response) {
+            onDone(response.isSuccess() && !response.body.empty() && page_.store(response.body));
+        });
 }
 
 void ZQInterstitialHTML::load(std::function<void(bool)> onDone) {

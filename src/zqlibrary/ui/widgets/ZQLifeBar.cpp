@@ -83,7 +83,7 @@ ZQLifeBar::Level ZQLifeBar::levelOf(double value) const {
 void ZQLifeBar::moveInTurn(int segment, Level level, bool animated, std::function<void()> onComplete) {
     const bool isBelow = segment < level.segment;
     const double fraction = segment == level.segment ? level.fraction : isBelow ? 1 : 0;
-    const auto next = [=, this] {
+    const auto next = [=, this, onComplete = std::move(onComplete)] {
         if (segment != level.segment)
             moveInTurn(isBelow ? segment + 1 : segment - 1, level, animated, onComplete);
         else if (onComplete)
