@@ -45,8 +45,9 @@ engine::Store& servedStore(const ZQLibrary& library, ModuleStack& modules) {
 
     auto* const extension = library.services.amazonPurchasing;
     if (extension && !library.loader.isProvided(ZQAmazonIAP::kExtension)) {
-        const std::shared_ptr<engine::AmazonPurchasing> borrowed(extension, kfEmpty);
-        library.loader.provide<engine::AmazonPurchasing>(ZQAmazonIAP::kExtension, [=] { return borrowed; });
+        library.loader.provide<engine::AmazonPurchasing>(
+            ZQAmazonIAP::kExtension,
+            [borrowed = std::shared_ptr<engine::AmazonPurchasing>(extension, kfEmpty)] { return borrowed; });
     }
     return modules.make<ZQAmazonIAP>(library.runtime, library.loader);
 }

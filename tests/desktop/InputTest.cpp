@@ -48,7 +48,7 @@ protected:
     }
 
     Handle<TextBox> openBox(std::string text) {
-        const auto box = services().textBoxes.newTextBox(
+        auto box = services().textBoxes.newTextBox(
             {.area = {100, 100, 200, 130}, .text = std::move(text), .font = {.size = 12}});
         box->addEventListener(kUserInputEvent, *this, [this](UserInputPhase phase) {
             heard.emplace_back(std::array{"began", "editing", "submitted", "ended"}[static_cast<int>(phase)]);

@@ -141,7 +141,7 @@ SceneFactory SceneManager::factoryFor(const std::string& sceneName) const {
 }
 
 Handle<Scene> SceneManager::build(const SceneFactory& factory, const SceneEvent& event) {
-    const Handle<Scene> scene = stage().insert(factory());
+    Handle<Scene> scene = stage().insert(factory());
     scene->showing_ = event;
     scene->isVisible = false;
     send(scene, &Scene::onCreate);

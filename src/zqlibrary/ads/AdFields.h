@@ -24,7 +24,7 @@ public:
     template <engine::JsonScalar T>
     std::optional<T> get(std::string_view key) const {
         const Json* const field = engine::findField(*value_, key);
-        const auto value = field ? engine::jsonAs<T>(*field) : std::nullopt;
+        auto value = field ? engine::jsonAs<T>(*field) : std::nullopt;
         if (field && !value)
             reject(key);
         return value;

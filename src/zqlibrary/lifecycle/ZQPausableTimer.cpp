@@ -119,8 +119,8 @@ PausableTimer ZQPausableTimer::newTimer(const Owner& owner, Millis duration, Tim
                                         TimerOptions options) {
     if (!owner.isAlive())
         return {};
-    const PausableTimer timer(std::make_shared<PausableTimer::State>(
-        *this, owner, duration, std::move(callback), std::move(options)));
+    PausableTimer timer(std::make_shared<PausableTimer::State>(*this, owner, duration, std::move(callback),
+                                                               std::move(options)));
     timer.state_->runFullPeriods();
     timers_.add(timer);
     return timer;

@@ -13,8 +13,7 @@ PausableTimer ZQTimer::delayedCall(const Owner& owner, Millis delay, std::functi
     TimerListener listener;
     if (callback)
         listener = [callback = std::move(callback)](const TimerEvent&) { callback(); };
-    const PausableTimer timer =
-        pausable.newTimer(owner, delay, std::move(listener), {.count = options.count});
+    PausableTimer timer = pausable.newTimer(owner, delay, std::move(listener), {.count = options.count});
     if (options.joinsCancelAll)
         cancelAllList_.add(timer);
     return timer;

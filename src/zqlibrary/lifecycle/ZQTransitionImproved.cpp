@@ -32,7 +32,7 @@ Transition ZQTransitionImproved::start(const Owner& owner, TransitionTarget targ
                                        Transition::Direction direction) {
     if (target.object && (options.vx || options.vy))
         target.body = physics_.bodyOf(*target.object);
-    const Transition transition(runtime_, owner, target, std::move(options), direction);
+    Transition transition(runtime_, owner, target, std::move(options), direction);
     active_.add(transition);
     return transition;
 }

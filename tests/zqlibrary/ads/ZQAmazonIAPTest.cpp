@@ -26,7 +26,7 @@ struct ZQAmazonIAPTest : testing::Test, support::Rig {
 };
 
 TEST_F(ZQAmazonIAPTest, BuysTheLastOfAListAndKnowsTwoOutcomes) {
-    const auto extension = std::make_shared<RecordingExtension>();
+    auto extension = std::make_shared<RecordingExtension>();
     loader.provide<engine::AmazonPurchasing>("ZQNAmazonIAP", [&] { return extension; });
     ZQAmazonIAP store(runtime(), loader);
     std::vector<TransactionState> states;

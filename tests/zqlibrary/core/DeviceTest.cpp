@@ -58,7 +58,7 @@ TEST(UserAgent, ComesFromTheExtensionThatTheProgramProvides) {
     EXPECT_TRUE(rig.printed("ZQNNativeInfo missing."));
 
     rig.restart();
-    const auto extension = std::make_shared<Extension>();
+    auto extension = std::make_shared<Extension>();
     rig.config().require.provideModules = [&](ZQRequire& loader) {
         loader.provide<ZQNNativeInfo>(ZQNNativeInfo::kPath, [&] { return extension; });
     };
