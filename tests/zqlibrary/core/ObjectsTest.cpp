@@ -140,7 +140,7 @@ TEST_F(Machine, InputsSentDuringATransitionWaitTheirTurnAndUnlistedOnesAreIgnore
         machine.transitionWithInput(Input::stop, "c");
         machine.transitionWithInput(Input::stop, "ignored");
         machine.transitionWithInput(Input::start, "d");
-        log.push_back("sent");
+        log.emplace_back("sent");
     };
     machine.transitionWithInput(Input::start, "a");
 

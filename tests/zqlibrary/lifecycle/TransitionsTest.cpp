@@ -193,7 +193,7 @@ TEST_F(TransitionsTest, ALostTargetWarnsAndALostOwnerDoesNot) {
 
 TEST_F(TransitionsTest, EveryCancelCallsOnStopButNeverFromInsideIt) {
     controls.startTransition("a", box, {.x = 1, .onStop = [&] {
-                                            calls.push_back("a");
+                                            calls.emplace_back("a");
                                             controls.cancelTransition("a");
                                         }});
     controls.startTransition(box, {.y = 1, .onStop = recorder("b")});

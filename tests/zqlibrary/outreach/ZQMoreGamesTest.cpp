@@ -15,9 +15,9 @@ protected:
     ZQMoreGames& page() {
         if (!std::exchange(isListening_, true)) {
             library().notification.register_(kMoreGamesOpenedNotification,
-                                             [this] { events.push_back("opened"); });
+                                             [this] { events.emplace_back("opened"); });
             library().notification.register_(kMoreGamesClosedNotification,
-                                             [this] { events.push_back("closed"); });
+                                             [this] { events.emplace_back("closed"); });
         }
         return library().moreGames;
     }

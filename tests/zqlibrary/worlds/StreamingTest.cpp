@@ -114,7 +114,7 @@ TEST_F(StageTest, RefillsALowBufferInTimeForTheSameStep) {
 }
 
 TEST_F(StageTest, RemovesOnlyItsOwnItemsAndFinishesEmpty) {
-    ZQStage streamer(world, {.onFinish = [this](ZQStage&) { log.push_back("finish"); }});
+    ZQStage streamer(world, {.onFinish = [this](ZQStage&) { log.emplace_back("finish"); }});
     for (const char* id : {"a", "b", "c"})
         buffer(streamer, id, 0);
     buffer(streamer, "far", 9000);
