@@ -157,6 +157,7 @@ std::vector<Vertex> patchOfLayer(std::span<const Vertex, 4> corners, engine::Siz
         return static_cast<float>(std::clamp(part / whole, 0.0, 1.0));
     };
     std::vector<Vertex> patch;
+    patch.reserve(polygon.size());
     for (const engine::Point p : polygon)
         patch.push_back({static_cast<float>(p.x), static_cast<float>(p.y), 255, 255, 255, 255,
                          share(p.x, layer.width), share(p.y, layer.height)});

@@ -47,6 +47,7 @@ struct Books : Persistent<Book> {
 
 std::vector<std::string> titles(const std::vector<Book>& books) {
     std::vector<std::string> all;
+    all.reserve(books.size());
     for (const Book& book : books)
         all.push_back(book.title);
     return all;

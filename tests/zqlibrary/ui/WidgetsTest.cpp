@@ -46,6 +46,7 @@ auto StandAt(std::vector<double> places) {
 
 std::vector<double> xOf(const auto& objects) {
     std::vector<double> places;
+    places.reserve(objects.size());
     for (const DisplayObject* object : objects)
         places.push_back(object->x);
     return places;

@@ -8,6 +8,7 @@ namespace {
 std::vector<engine::SpriteSequence> sequencesOf(const SheetInfo& info,
                                                 const std::map<std::string, std::string>& states) {
     std::vector<engine::SpriteSequence> sequences;
+    sequences.reserve(states.size());
     for (const auto& [state, frame] : states)
         sequences.push_back(
             {.name = state, .frames = frameIndexesFromImageSheetByName(info, {frame}), .loopCount = 1});
