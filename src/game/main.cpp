@@ -26,7 +26,8 @@ void play(const std::string& device, const std::filesystem::path& dataDirectory,
 
 } // namespace
 
-int main(int argc, char** argv) {
+// What escapes the catches below is a programming mistake, for which ending at once is right.
+int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
     CLI::App app("Fizoglub: lead a small fish with the mouse, and let the others poke it until it puffs up.",
                  "fizoglub");
     std::string dataDirectory;

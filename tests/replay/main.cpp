@@ -4,7 +4,8 @@
 
 #include <iostream>
 
-int main(int argc, char** argv) {
+// What escapes the catches below is a programming mistake, for which ending at once is right.
+int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
     CLI::App app("Plays Fizoglub from a script, off screen and as fast as it can.", "fizoglub-replay");
     replay::ReplayOptions options;
     std::string dataDirectory;

@@ -89,7 +89,7 @@ int instances(const Json& list, const Json& value) {
     return static_cast<int>(std::count(list.begin(), list.end(), value));
 }
 
-void swap(Json& table, const Json& firstKey, const Json& secondKey) {
+void swap(Json& table, const Json& firstKey, const Json& secondKey) { // NOLINT(bugprone-exception-escape)
     // Making the second slot may grow an array, which would move the first.
     slot(table, secondKey);
     Json& first = slot(table, firstKey);

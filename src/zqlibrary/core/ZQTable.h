@@ -21,7 +21,8 @@ bool compare(const Json& a, const Json& b);
 /// A key under which the table holds the value, or null.
 Json search(const Json& table, const Json& value);
 int instances(const Json& list, const Json& value);
-void swap(Json& table, const Json& firstKey, const Json& secondKey);
+/// Swaps two entries of the table, growing it as it must; unlike a swap of two objects, this may throw.
+void swap(Json& table, const Json& firstKey, const Json& secondKey); // NOLINT(bugprone-exception-escape)
 
 void shuffle(engine::Random& random, Json& list);
 /// A random element, or null for an empty list.

@@ -29,7 +29,7 @@ struct TextFieldOptions {
 class ZQTextField : public Owner {
 public:
     ZQTextField(Display& display, engine::TextBoxes& textBoxes, TextFieldOptions given);
-    ~ZQTextField() override { remove(); }
+    ~ZQTextField() override { remove(); } // NOLINT(bugprone-exception-escape): a throw here is a bug
 
     /// `text` follows the typing. After a change from outside, call updateText().
     TextFieldOptions options;
