@@ -15,7 +15,8 @@ namespace {
 using namespace std::chrono_literals;
 using engine::Error;
 
-constexpr int kStepsOfPatience = static_cast<int>(10min / engine::kStepTime + 0.5);
+constexpr int kStepsOfPatience =
+    static_cast<int>(std::chrono::seconds(10min).count()) * engine::kStepsPerSecond;
 
 /// The rig hears more kinds than these.
 bool isInTrace(std::string_view kind) {

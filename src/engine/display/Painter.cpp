@@ -1,5 +1,7 @@
 #include "engine/display/Painter.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -14,7 +16,9 @@ constexpr std::size_t kBatchVertices = 512;
 Vertex tinted(const Ink& ink) {
     const auto channel = [](double value) { return value > 0 ? std::min(value, 255.0) : 0.0; };
     const double share = channel(ink.color.a * ink.opacity) / 255;
-    const auto scaled = [&](double value) { return static_cast<std::uint8_t>(channel(value) * share + 0.5); };
+    const auto scaled = [&](double value) {
+        return static_cast<std::uint8_t>(std::lround(channel(value) * share));
+    };
     return {0, 0, scaled(ink.color.r), scaled(ink.color.g), scaled(ink.color.b), scaled(255), 0, 0};
 }
 
