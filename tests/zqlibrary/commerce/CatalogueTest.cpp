@@ -144,6 +144,7 @@ TEST_F(DownloadsTest, AFailedOrUnreadableCatalogueChangesNothing) {
         {record + "1}}", 500},
         {record, 200},
         {record + std::string(100'000, '[') + std::string(100'000, ']') + "}}", 200},
+        // NOLINTNEXTLINE(bugprone-string-constructor): a huge value, on purpose
         {record + '"' + std::string(9'000'000, 'x') + "\"}}", 200},
         {R"([{"purchaseCredits": []}])", 200}};
     for (const auto& [body, status] : answers) {

@@ -29,7 +29,7 @@ TEST(Screen, CoversTheVisibleAreaLessTheKindlesBar) {
             {.customDevice = engine::Device{.model = model, .pixelWidth = 640, .pixelHeight = 1136}});
         const ZQScreenDimensions screen(rig.display());
         EXPECT_EQ(screen.bounds(), (Bounds{0, -44, 320, 524.0 - bar}));
-        EXPECT_EQ(screen.center(), (Point{160, 240.0 - bar / 2}));
+        EXPECT_EQ(screen.center(), (Point{160, 240.0 - bar / 2.0}));
         EXPECT_EQ(screen.screenHeight, 568 - bar);
         EXPECT_EQ(screen.contentHeight, 568);
         EXPECT_EQ(screen.old.height, 480);

@@ -204,7 +204,7 @@ TEST_F(ParticlesTest, MotionFollowsTheType) {
         {{.velocityStart = 100, .rotationStart = 5, .rotationChange = 20}, {50, 0}, 105},
         {{.velocityStart = 100, .directionStart = 90, .useEmitterRotation = false}, {0, 50}, 0},
         {{.velocityStart = 100, .velocityChange = -1}, {100 * (1 - std::pow(59.0 / 60, 30)), 0}, 90},
-        {{.weight = 1, .autoOrientation = true}, {0, 980.0 * (29 * 30 / 2) / 3600}, -180},
+        {{.weight = 1, .autoOrientation = true}, {0, 980.0 * (29 * 30 / 2.0) / 3600}, -180},
         {{.velocityStart = 100, .xOffset = 80, .faceEmitter = true}, {30, 0}, -90},
     };
     for (const auto& c : cases) {

@@ -421,8 +421,10 @@ TEST_F(LazyGroupTest, HoldsWhatLiesWithinTheMarginAtItsUnscaledPlace) {
 
 TEST_F(LazyGroupTest, TenThousandElementsArePannedFlungAndPinchedAFewHundredAtATime) {
     GroupManagerOptions options{.followsScale = true};
-    for (int i = 0; i < 10'000; ++i)
-        options.elements.push_back(element("tile", {i % 100 * 50.0, i / 100 * 50.0}));
+    for (int i = 0; i < 10'000; ++i) {
+        const int column = i % 100, row = i / 100;
+        options.elements.push_back(element("tile", {column * 50.0, row * 50.0}));
+    }
     auto& lazy = stage().add<ZQGroupManager>(display(), std::move(options));
     map = lazy;
     BigScrollingMap& scroller = big.addMapScrolling(lazy, {.scrollBorders = kScreen, .hooks = lazy.hooks()});
