@@ -37,7 +37,7 @@ struct SoundTitleList {
     std::vector<std::string> titles;
     Mode mode = Mode::random; ///< random never takes a title twice in a row
 
-    auto operator<=>(const SoundTitleList&) const = default;
+    auto operator<=>(const SoundTitleList&) const = default; // NOLINT(modernize-use-nullptr): no pointer here
 };
 
 } // namespace zq

@@ -18,7 +18,7 @@ struct GridIndex {
     int column;
     int row;
 
-    auto operator<=>(const GridIndex&) const = default;
+    auto operator<=>(const GridIndex&) const = default; // NOLINT(modernize-use-nullptr): no pointer here
 };
 
 struct GridSize {
