@@ -54,7 +54,7 @@ class ZQLibrary {
     ModuleStack modules_; // ahead of the references that it backs
 
 public:
-    ZQLibrary(engine::Engine& engine, const engine::Services& services, const ZQLibraryConfig& config);
+    ZQLibrary(engine::Engine& hostEngine, const engine::Services& hostServices, const ZQLibraryConfig& given);
 
     engine::Engine& engine;
     const engine::Services& services;
