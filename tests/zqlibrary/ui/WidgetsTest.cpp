@@ -40,8 +40,8 @@ constexpr Color kGold{255, 200, 0};
 constexpr Color kSlate{40, 60, 90};
 constexpr Color kPale{200, 220, 255};
 
-auto StandAt(std::vector<double> places) {
-    return Pointwise(DoubleNear(1e-6), std::move(places));
+auto StandAt(const std::vector<double>& places) {
+    return Pointwise(DoubleNear(1e-6), places);
 }
 
 std::vector<double> xOf(const auto& objects) {
