@@ -388,6 +388,17 @@ TEST_F(WidgetsTest, EveryWayOutOfEditingKeepsTheTextAndLetsTheNextTapBackIn) {
     EXPECT_FALSE(find("textBox") || host().desktopServices().textBoxes.hasKeyboardFocus());
 }
 
+TEST_F(WidgetsTest, ATapOnAnyLineOfAFieldOpensIt) {
+    auto& field = textField({.x = 200, .y = 150, .size = 20, .text = "a fish that needs three lines"});
+    const int numLines = field.textArea()->numChildren() - 1;
+    ASSERT_GE(numLines, 3);
+    for (const int line : {1, numLines}) {
+        tap(field.textArea()->child(line + 1).contentBounds().center());
+        EXPECT_TRUE(field.isEditing()) << line;
+        tap({20, 300});
+    }
+}
+
 TEST_F(WidgetsTest, ALoadingBarShowsTheShareOfItsRange) {
     struct Case {
         double min, max, value, x;
