@@ -340,6 +340,9 @@ TEST_F(WidgetsTest, WrappedLinesBreakAtBlanksAndHyphensAndNeverOverlap) {
     EXPECT_NEAR(wrapped.child(3).y - wrapped.child(2).y, 26, 1e-6);
     for (int line = 3; line <= wrapped.numChildren(); ++line)
         EXPECT_GE(wrapped.child(line).contentBounds().yMin, wrapped.child(line - 1).contentBounds().yMax);
+    const Bounds background = wrapped.child(1).contentBounds();
+    EXPECT_LT(background.yMin, wrapped.child(2).contentBounds().yMin);
+    EXPECT_GT(background.yMax, wrapped.child(wrapped.numChildren()).contentBounds().yMax);
 
     const auto single = autoWrappedText(display(), {.text = "one"});
     EXPECT_EQ(single->child(1).contentBounds(), Bounds::around({}, {480, 24}));
