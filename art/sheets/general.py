@@ -21,7 +21,7 @@ def box():
                      bubbles((36, 104, 5), (45, 86, 3), (35, 70, 2.2), (396, 92, 6), (386, 70, 3.5),
                              (397, 54, 2.4), opacity=0.45)),
         *rivets,
-        place(weed(), x=17, y=235, rotate=-3, scale=0.95),
+        place(weed(), x=19, y=235, rotate=-3, scale=0.95),
         place(shell(), x=22, y=228, rotate=-14, scale=0.9),
         place(starfish(), x=408, y=21, rotate=16))
 

@@ -16,9 +16,11 @@
 #include "zqlibrary/media/ZQAudio.h"
 #include "zqlibrary/particles/ZQParticles.h"
 #include "zqlibrary/storage/ZQSettingsFile.h"
+#include "zqlibrary/storage/ZQVersion.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace game {
 namespace {
@@ -99,6 +101,17 @@ TEST_F(StartUpTest, UnconfiguredItShowsTheTitleOverTheSeaAndSendsNothing) {
     EXPECT_FALSE(services().system.isIdleTimerEnabled);
 }
 
+TEST_F(StartUpTest, AFirstRunSavesTheDefaultsAndTheDataVersionAtOnce) {
+    start();
+
+    const auto stored = zq::Json::parse(readDocument("ZQSettingsFile.json"));
+    const zq::Json expected = {
+        {kFirstPlay, true},        {kPlayCount, 0},         {kFacebookCoinPackKey, false},
+        {kVibrationEnabled, true}, {kShopAvailable, false}, {zq::kZQVersionNumber, 1}};
+    for (const auto& [key, value] : expected.items())
+        EXPECT_EQ(stored.value(key, zq::Json()), value) << key;
+}
+
 TEST_F(StartUpTest, UnconfiguredItMissesOnlyTheRegistrationAddress) {
     skipTutorial();
     library().settings.write(kGameData, {{"totalPlays", 5}}); // so that an interstitial is due
@@ -125,10 +138,12 @@ TEST_F(StartUpTest, ConfiguredItAsksItsHostsForTheirDocuments) {
     start();
     settle();
 
-    EXPECT_THAT(traced("request"), testing::UnorderedElementsAre(
-                                       server.url("/ads/fizo-ads-and.json"), server.url("/fizoand-register"),
-                                       server.url("/remote-iaps/remote-iap-fizo.json"),
-                                       server.url("/promotions/promo-iap-fizo.json")));
+    // In the order in which the library starts its modules: the ad front, the registration, the shop's
+    // catalogue, the promotions.
+    EXPECT_THAT(traced("request"),
+                ElementsAre(server.url("/ads/fizo-ads-and.json"), server.url("/fizoand-register"),
+                            server.url("/remote-iaps/remote-iap-fizo.json"),
+                            server.url("/promotions/promo-iap-fizo.json")));
 }
 
 TEST_F(StartUpTest, StartAndResumeRenewTheReminderUnlessItIsSwitchedOff) {

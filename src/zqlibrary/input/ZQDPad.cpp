@@ -94,7 +94,8 @@ void ZQDPad::onButtonTouch(const TouchEvent& touch) {
     if (touch.isLifted())
         display().touches().releaseFocus(touch.id);
 
-    if (under && under == pressed_.get()) {
+    // Also a finger that stays where no button is, or off the pad, reports its moves.
+    if (!touch.isLifted() && under == pressed_.get()) {
         announce(DPadPhase::moved, this);
         return;
     }

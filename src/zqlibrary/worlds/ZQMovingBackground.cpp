@@ -10,7 +10,7 @@ namespace zq {
 namespace {
 
 /// Random gaps may step back now and then, so only a long run of images shows that a layout is stuck.
-constexpr int kMostImagesOnScreen = 5000;
+constexpr std::size_t kMostImagesOnScreen = 5000;
 
 double drawOffset(engine::Random& random, BackgroundOffset offset) {
     return offset.min + random.uniform() * (offset.max - offset.min);
@@ -43,20 +43,37 @@ void ZQMovingBackground::setVelocity(double velocity) {
 void ZQMovingBackground::moveBackground(std::optional<double> velocity) {
     if (velocity)
         setVelocity(*velocity);
-
-    for (std::size_t i = 0; i < slots_.size() && isAlive(); ++i) {
-        const Slot& leader = slots_[(i + slots_.size() - direction_) % slots_.size()];
-        if (slots_[i].image) {
-            if (sideOf(*slots_[i].image) == direction_)
-                slots_[i].image->removeSelf();
-        } else if (leader.image && sideOf(*leader.image) == 0) {
-            placeBehind(build(i), leader, direction_, true);
+    const Point step = axis() * (velocity_ * sense_);
+    for (Slot& slot : slots_) {
+        if (slot.image && sideOf(*slot.image) == direction_)
+            slot.image->removeSelf();
+    }
+    // An image is built behind each one that will not lie wholly before the screen after this step, so that
+    // a step longer than an image still leaves the screen covered. Each round fills an empty slot or makes
+    // room, or ends.
+    for (bool isGrowing = true; isGrowing && isAlive();) {
+        isGrowing = false;
+        for (std::size_t i = 0; i < slots_.size() && !isGrowing && isAlive(); ++i) {
+            const Slot& leader = slots_[i];
+            if (!leader.image || sideOf(*leader.image, step) == -direction_)
+                continue;
+            const std::size_t next = (i + slots_.size() + direction_) % slots_.size();
+            const auto& behind = slots_[next].image;
+            if (!behind) {
+                placeBehind(build(next), leader, direction_, true);
+                isGrowing = true;
+            } else if (isAhead(*behind, *leader.image) && slots_.size() < kMostImagesOnScreen) {
+                // The ring is full: the slot behind holds the image at the front.
+                slots_.insert(slots_.begin() + static_cast<std::ptrdiff_t>(direction_ > 0 ? i + 1 : i),
+                              cycle_.size(), Slot{});
+                isGrowing = true;
+            }
         }
     }
     // Only now, or an image placed behind one that has already moved would overlap it by a step.
     for (const Slot& slot : slots_) {
         if (slot.image)
-            slot.image->translate(axis() * (velocity_ * sense_));
+            slot.image->translate(step);
     }
 }
 
@@ -65,7 +82,7 @@ void ZQMovingBackground::moveBackground(std::optional<double> velocity) {
 void ZQMovingBackground::initialize() {
     slots_.resize(cycle_.size());
     int side = 0;
-    while (side == 0 && numChildren() < kMostImagesOnScreen) {
+    while (side == 0 && slots_.size() < kMostImagesOnScreen) {
         slots_.emplace_back();
         side = sideOf(infoToImage(slots_.size() - 1));
     }
@@ -104,12 +121,16 @@ void ZQMovingBackground::placeBehind(DisplayObject& image, const Slot& leader, i
     image.setPosition(isHorizontal_ ? Point{place, line.y} : Point{line.x, place});
 }
 
+bool ZQMovingBackground::isAhead(const DisplayObject& image, const DisplayObject& other) const {
+    return direction_ * (along(image.position()) - along(other.position())) > 0;
+}
+
 double ZQMovingBackground::halfLength(const DisplayObject& image) const {
     return std::abs(along({image.width() * image.xScale, image.height() * image.yScale})) / 2;
 }
 
-int ZQMovingBackground::sideOf(const DisplayObject& image) const {
-    const double center = along(position() + image.position());
+int ZQMovingBackground::sideOf(const DisplayObject& image, Point shift) const {
+    const double center = along(position() + image.position() + shift);
     if (center + halfLength(image) <= along({screen_.xMin, screen_.yMin}))
         return -1;
     return center - halfLength(image) >= along({screen_.xMax, screen_.yMax}) ? 1 : 0;

@@ -38,7 +38,8 @@ public:
     /// Covers the screen from its right or its bottom edge.
     ZQMovingBackground(Images& images, MovingBackgroundOptions options);
 
-    /// One step: builds behind an image that has appeared, removes those that have left and moves the rest.
+    /// One step: removes the images that have left, builds behind those that the step brings in, and moves
+    /// them all. A step may be longer than an image, or than the screen.
     void moveBackground(std::optional<double> velocity = std::nullopt);
     void setVelocity(double velocity);
 
@@ -57,8 +58,11 @@ private:
     double along(Point vector) const { return isHorizontal_ ? vector.x : vector.y; }
     Point axis() const { return isHorizontal_ ? Point{1, 0} : Point{0, 1}; }
     double halfLength(const DisplayObject& image) const;
-    /// -1 wholly before the screen's left or top edge, 1 wholly beyond the opposite one, and otherwise 0.
-    int sideOf(const DisplayObject& image) const;
+    /// Whether `image` lies further in the direction of movement.
+    bool isAhead(const DisplayObject& image, const DisplayObject& other) const;
+    /// -1 wholly before the screen's left or top edge, 1 wholly beyond the opposite one, and otherwise 0; for
+    /// the image moved by `shift`.
+    int sideOf(const DisplayObject& image, Point shift = {}) const;
 
     Images& images_;
     std::vector<BackgroundImage> cycle_;

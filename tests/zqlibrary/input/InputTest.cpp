@@ -280,7 +280,7 @@ TEST_F(DPadTest, TheDiagonalsDecideTheButtonAsTheFingerSlides) {
                     {"pressed nothing", "pressed right", "released right"}},
                    {"off the pad",
                     {{began, {50, 0}}, {moved, {95, 0}}, {moved, {150, 0}}, {ended, {50, 0}}},
-                    {"pressed right", "released right"}},
+                    {"pressed right", "released right", "moved nothing"}},
                });
 
     down({250, 150});

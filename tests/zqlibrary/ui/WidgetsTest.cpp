@@ -341,6 +341,9 @@ TEST_F(WidgetsTest, WrappedLinesBreakAtBlanksAndHyphensAndNeverOverlap) {
     EXPECT_NEAR(wrapped.child(3).y - wrapped.child(2).y, 26, 1e-6);
     for (int line = 3; line <= wrapped.numChildren(); ++line)
         EXPECT_GE(wrapped.child(line).contentBounds().yMin, wrapped.child(line - 1).contentBounds().yMax);
+    const Bounds background = wrapped.child(1).contentBounds();
+    EXPECT_LT(background.yMin, wrapped.child(2).contentBounds().yMin);
+    EXPECT_GT(background.yMax, wrapped.child(wrapped.numChildren()).contentBounds().yMax);
 
     const auto single = autoWrappedText(display(), {.text = "one"});
     EXPECT_EQ(single->child(1).contentBounds(), Bounds::around({}, {480, 24}));
@@ -387,6 +390,17 @@ TEST_F(WidgetsTest, EveryWayOutOfEditingKeepsTheTextAndLetsTheNextTapBackIn) {
     tap({250, 100});
     group.removeSelf();
     EXPECT_FALSE(find("textBox") || host().desktopServices().textBoxes.hasKeyboardFocus());
+}
+
+TEST_F(WidgetsTest, ATapOnAnyLineOfAFieldOpensIt) {
+    auto& field = textField({.x = 200, .y = 150, .size = 20, .text = "a fish that needs three lines"});
+    const int numLines = field.textArea()->numChildren() - 1;
+    ASSERT_GE(numLines, 3);
+    for (const int line : {1, numLines}) {
+        tap(field.textArea()->child(line + 1).contentBounds().center());
+        EXPECT_TRUE(field.isEditing()) << line;
+        tap({20, 300});
+    }
 }
 
 TEST_F(WidgetsTest, ALoadingBarShowsTheShareOfItsRange) {

@@ -2,8 +2,11 @@
 
 #include "engine/controls/Button.h"
 #include "engine/display/Shapes.h"
+#include "engine/display/Text.h"
+#include "support/Gallery.h"
 #include "support/LibraryRig.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace zq {
@@ -226,14 +229,14 @@ TEST_F(ZQScrollListTest, AnItemThatIsGoneAlreadyStillGivesUpItsPlace) {
 TEST_F(ZQScrollListTest, AddingPushesLaterItemsAndHeadersOn) {
     auto& list = makeSections();
     list.addItemToList({1, 1}, item("first", 60));
-    EXPECT_THAT(xOf({"h1", "first", "a1", "a2", "h2", "b1"}), ElementsAre(11, 57, 142, 252, 318, 384));
+    EXPECT_THAT(xOf({"h1", "first", "a1", "a2", "h2", "b1"}), ElementsAre(11, 57, 147, 257, 323, 389));
     list.addItemToList({4, 1}, item("last", 40));
-    EXPECT_THAT(xOf({"a2", "last", "h2", "b1"}), ElementsAre(252, 327, 363, 429));
+    EXPECT_THAT(xOf({"a2", "last", "h2", "b1"}), ElementsAre(257, 337, 373, 439));
     EXPECT_THAT(indicesOf(list), ElementsAre(1, 2, 3, 4, 1));
 
     list.removeItemFromList({1, 2});
     list.addItemToList({1, 2}, item("only"));
-    EXPECT_THAT(xOf({"only"}), ElementsAre(429));
+    EXPECT_THAT(xOf({"only"}), ElementsAre(439));
     EXPECT_NE(list.getFocusedItem(), find("only"));
 }
 
@@ -266,6 +269,46 @@ TEST_F(ZQScrollListTest, OverlappingEditsAddUpAndAnEmptiedListFillsAgain) {
     list.removeSelf();
     step();
     completion();
+}
+
+TEST_F(ZQScrollListTest, GalleryShowsAListAfterAnItemCameAndAnotherWent) {
+    constexpr Color kSea{40, 110, 170};
+    constexpr Color kSand{230, 180, 60};
+    constexpr Color kNewcomer{60, 200, 90};
+    const auto card = [this](const std::string& name, Color color, double width) {
+        auto group = std::make_unique<Group>(display());
+        group->id = name;
+        group->add<engine::Rect>(display(), Bounds::around({}, {width, 80})).fillColor = color;
+        group->add<engine::Text>(display(), engine::TextOptions{name, {engine::kSystemFontBold, 16}});
+        return group;
+    };
+    auto& list = stage().insert(ZQScrollList::newHorizontalScrollList(
+        display(), library().transition,
+        {.numItems = 2,
+         .itemCallback = [&](int index,
+                             int section) { return card(fmt::format("{}.{}", section, index), kSea, 70); },
+         // The removal ends in a snap of 1.1 onto this point, which brings the whole list into view.
+         .centerX = 79,
+         .centerY = kFocus.y,
+         .disableFocus = true,
+         .xOffset = 5,
+         .sections = {
+             .sectionHeaderCallback = [&](int section) { return card(std::to_string(section), kSand, 24); },
+             .sectionSizeCallback = [](int section) { return 4 - section; },
+             .headerNextOffSet = 5}}));
+
+    auto newcomer = card("new", kNewcomer, 70);
+    newcomer->setScale(0.01);
+    list.addItemToList({2, 1}, std::move(newcomer), true);
+    list.removeItemFromList({1, 2}, true);
+    wait(1s);
+    // Every two neighbours stand two margins apart, as they did before.
+    EXPECT_THAT(xOf({"1", "1.1", "new", "1.2", "1.3", "2", "2.2"}),
+                ElementsAre(12, 69, 149, 229, 309, 361, 418));
+    EXPECT_EQ(find("1.1")->localToContent({}).x, 79);
+    EXPECT_EQ(pixel({159, 130}), kNewcomer);
+    EXPECT_EQ(pixel({428, 130}), kSea);
+    support::saveGalleryPage(*this, "scroll-list-editing");
 }
 
 } // namespace

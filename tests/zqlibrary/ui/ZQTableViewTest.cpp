@@ -215,6 +215,17 @@ TEST_F(ZQTableViewTest, SurvivesTinyListsNoHandlerAndFramesWithoutLength) {
     }
 }
 
+TEST_F(ZQTableViewTest, AColouredRowWithoutPicturesFillsItsWholeRowAndTakesTouchesThere) {
+    constexpr Color kBlue{0, 90, 160};
+    auto& list = make(20, {.row = {.backgroundColor = kBlue}, .onRelease = options().onRelease});
+    for (const Point corner : {Point{0, 20}, {479, 20}, {0, 79}, {479, 79}})
+        EXPECT_EQ(pixel(corner), kBlue);
+    push(-40, {400, 75});
+    EXPECT_EQ(list.offset(), -40);
+    tap({2, 90});
+    EXPECT_THAT(taps, ElementsAre(2));
+}
+
 TEST_F(ZQTableViewTest, ATapMayCleanTheListUp) {
     ZQTableView* list = nullptr;
     list = &make(20, {.row = options().row, .onRelease = [&](auto&, int) {

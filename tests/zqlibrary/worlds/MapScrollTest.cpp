@@ -1,3 +1,4 @@
+#include "support/Gallery.h"
 #include "support/LibraryRig.h"
 #include "zqlibrary/worlds/ZQBigMapScroll.h"
 #include "zqlibrary/worlds/ZQGroupManager.h"
@@ -457,6 +458,38 @@ TEST_F(LazyGroupTest, TenThousandElementsArePannedFlungAndPinchedAFewHundredAtAT
     expectOnlyTheView();
     EXPECT_GT(destroyed, 400);
     EXPECT_NEAR(lazy.width(), 5000, 1e-6);
+}
+
+TEST_F(LazyGroupTest, GalleryShowsAMaskedLazyWorldWithItsBars) {
+    map->removeSelf();
+    GroupManagerOptions options{.followsScale = true};
+    for (int i = 0; i < 10'000; ++i) {
+        LazyElement tile = element("tile", {i % 100 * 50.0, i / 100 * 50.0});
+        tile.create = [this, i](const LazyElement& own) {
+            auto box = std::make_unique<engine::Rect>(display(), Bounds{0, 0, own.width, own.height});
+            box->setReferencePoint(ReferencePoint::topLeft);
+            box->fillColor = (i % 100 + i / 100) % 2 ? Color{40, 90, 140} : Color{230, 180, 40};
+            return box;
+        };
+        options.elements.push_back(std::move(tile));
+    }
+    auto& lazy = stage().add<ZQGroupManager>(display(), std::move(options));
+    constexpr Bounds window = Bounds::around({220, 130}, {412, 228});
+    BigScrollingMap& scroller = big.addMapScrolling(
+        lazy, {.scrollBorders = window,
+               .barOptions = {.width = 8},
+               .maskOptions = MapMaskOptions{"assets/General/mask_settings.png", 220, 130},
+               .hooks = lazy.hooks()});
+    scroller.setNewCenterPoint({2500, 1200});
+    drag({300, 200}, {100, 150}, 100ms);
+    wait(1s);
+    pinch(200, 0.9, 3);
+
+    EXPECT_EQ(pixel({220, 300}), engine::kBlack) << "the mask keeps the world to its window";
+    EXPECT_EQ(pixel({12, 130}), engine::kBlack);
+    EXPECT_NE(pixel({220, 130}), engine::kBlack);
+    EXPECT_NEAR(pixel({20, window.yMax + 8}).r, 0.75 * 175, 1) << "the bars lie outside the mask";
+    support::saveGalleryPage(*this, "scrolling-world");
 }
 
 } // namespace

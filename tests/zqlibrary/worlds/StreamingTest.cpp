@@ -280,15 +280,19 @@ TEST_F(MovingBackgroundTest, CoversTheScreenWithoutGapOrOverlapWhateverTheVeloci
         const auto high = [&](const Bounds& bounds) { return isHorizontal ? bounds.xMax : bounds.yMax; };
         ZQMovingBackground background(
             images, {.images = {{picture({100, 100})}, {picture({70, 70})}}, .sense = sense});
-        for (const double velocity : {-7, 0, 9, -4}) {
+        const double span = isHorizontal ? 480 : 320;
+        // Steps longer than the images too.
+        for (const double velocity : {-7, 0, 9, -4, 150, -130, 400}) {
+            // What the screen shows after the step, what it showed before, and one behind.
+            const auto most = static_cast<std::size_t>(std::ceil((span + std::abs(velocity)) / 70)) + 2;
             for (int i = 0; i < 200; ++i) {
                 background.moveBackground(velocity);
                 const auto chain = chainOf(background);
-                ASSERT_LE(chain.size(), 9U);
+                ASSERT_LE(chain.size(), most) << velocity;
                 for (std::size_t k = 1; k < chain.size(); ++k)
                     ASSERT_EQ(low(chain[k]), high(chain[k - 1]));
                 ASSERT_LE(low(chain.front()), 0);
-                ASSERT_GE(high(chain.back()), isHorizontal ? 480 : 320);
+                ASSERT_GE(high(chain.back()), span);
             }
         }
     }

@@ -14,14 +14,19 @@ constexpr double kTextY = 24;
 
 } // namespace
 
-TableViewRow::TableViewRow(Display& display, const TableViewRowLook& look, int item,
+TableViewRow::TableViewRow(Display& display, const TableViewRowLook& look, Size plainSize, int item,
                            std::unique_ptr<DisplayObject> content)
     : Group(display), default_(addBackground(look.default_, look)), over_(addBackground(look.over, look)) {
     setHighlighted(false);
     render(item, std::move(content));
     if (look.backgroundColor) {
-        insert(1, std::make_unique<engine::Rect>(display, Bounds{0, 0, width(), height()})).fillColor =
-            *look.backgroundColor;
+        // Under the pictures and all else that the row holds; without pictures, as large as the row itself,
+        // since contents come and go and the row is touched where it is drawn.
+        const Bounds extent = localBounds().value_or(Bounds{});
+        const Bounds place = default_ || over_
+                                 ? Bounds{0, 0, std::max(0.0, extent.xMax), std::max(0.0, extent.yMax)}
+                                 : Bounds::fromCorner({look.offsetX, 0}, plainSize);
+        insert(1, std::make_unique<engine::Rect>(display, place)).fillColor = *look.backgroundColor;
     }
 }
 

@@ -12,14 +12,15 @@ struct TableViewRowLook {
     std::optional<double> bgWidth; ///< of both; without a size they have their own
     std::optional<double> bgHeight;
     double offsetX = 0;                   ///< of their left edge
-    std::optional<Color> backgroundColor; ///< as large as the row is when it is made
+    std::optional<Color> backgroundColor; ///< under the pictures, or without them as large as the row
 };
 
 /// A row of a table view, with its top edge on the origin. It keeps its background for life and shows one
 /// item after another.
 class TableViewRow : public Group {
 public:
-    TableViewRow(Display& display, const TableViewRowLook& look, int item,
+    /// `plainSize` is that of a row without pictures.
+    TableViewRow(Display& display, const TableViewRowLook& look, Size plainSize, int item,
                  std::unique_ptr<DisplayObject> content);
 
     /// The place, from 1, that what it shows has in the list's data.

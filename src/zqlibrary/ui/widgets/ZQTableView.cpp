@@ -62,10 +62,11 @@ std::vector<TableViewHeaders::Category> ZQTableView::layOut() {
 void ZQTableView::createRender() {
     const int numRender =
         std::min(static_cast<int>(std::ceil(viewSize_ / options_.rowSize)) + kSpareRows, source_.numItems);
+    const Size plainSize{rowWidth(), options_.row.bgHeight.value_or(options_.rowSize)};
     for (int i = 0; i < numRender; ++i) {
         const Entry& entry = itemData_[i];
-        auto* row =
-            &listItems_->add<TableViewRow>(display(), options_.row, entry.item, source_.content(entry.item));
+        auto* row = &listItems_->add<TableViewRow>(display(), options_.row, plainSize, entry.item,
+                                                   source_.content(entry.item));
         row->y = entry.yInit;
         row->addEventListener(engine::kTouchEvent, *this,
                               [this, row](const TouchEvent& event) { return onTouch(event, row); });
@@ -75,12 +76,16 @@ void ZQTableView::createRender() {
 
 void ZQTableView::addHeaders(std::vector<TableViewHeaders::Category> categories) {
     const double left = options_.row.offsetX;
-    const double width = options_.row.bgWidth.value_or(display().metrics().contentArea.width() - left);
-    headers_ = add<TableViewHeaders>(display(), std::move(categories),
-                                     Bounds{left, -options_.top, left + width, viewSize_ + options_.bottom});
+    headers_ =
+        add<TableViewHeaders>(display(), std::move(categories),
+                              Bounds{left, -options_.top, left + rowWidth(), viewSize_ + options_.bottom});
     headers_->addEventListener(engine::kTouchEvent, *this,
                                [this](const TouchEvent& event) { return onTouch(event, nullptr); });
     headers_->moveCat(offset_);
+}
+
+double ZQTableView::rowWidth() const {
+    return options_.row.bgWidth.value_or(display().metrics().contentArea.width() - options_.row.offsetX);
 }
 
 void ZQTableView::cleanUp() {

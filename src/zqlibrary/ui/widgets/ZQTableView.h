@@ -85,6 +85,8 @@ private:
     std::vector<TableViewHeaders::Category> layOut();
     void createRender();
     void addHeaders(std::vector<TableViewHeaders::Category> categories);
+    /// That of the headers, and of rows without pictures.
+    double rowWidth() const;
     void setOffset(double offset);
     void updateRender();
     int firstEntryInView() const;
