@@ -464,7 +464,8 @@ TEST_F(LazyGroupTest, GalleryShowsAMaskedLazyWorldWithItsBars) {
     map->removeSelf();
     GroupManagerOptions options{.followsScale = true};
     for (int i = 0; i < 10'000; ++i) {
-        LazyElement tile = element("tile", {i % 100 * 50.0, i / 100 * 50.0});
+        const int column = i % 100, row = i / 100;
+        LazyElement tile = element("tile", {column * 50.0, row * 50.0});
         tile.create = [this, i](const LazyElement& own) {
             auto box = std::make_unique<engine::Rect>(display(), Bounds{0, 0, own.width, own.height});
             box->setReferencePoint(ReferencePoint::topLeft);
