@@ -142,6 +142,48 @@ TEST_F(TreeTest, FromAndDissolveRunBackAndACancelledTweenStaysPut) {
     EXPECT_EQ(a.alpha, 0);
 }
 
+/// Counts the corners that the display hands over to be drawn.
+class CornerCounter : public Graphics {
+public:
+    std::shared_ptr<Texture> loadImage(const std::filesystem::path&) override { return nullptr; }
+    std::shared_ptr<MaskTexture> loadMask(const std::filesystem::path&) override { return nullptr; }
+    std::size_t textureMemoryUsed() const override { return 0; }
+    double lineHeight(const Font&) override { return 0; }
+    double lineWidth(const Font&, std::string_view) override { return 0; }
+    std::shared_ptr<Texture> renderLine(const Font&, std::string_view, double) override { return nullptr; }
+    void drawTriangles(const Texture*, BlendMode, std::span<const Vertex> vertices,
+                       std::span<const int>) override {
+        corners += static_cast<int>(vertices.size());
+    }
+    void beginMasked() override {}
+    void endMasked(const MaskTexture&, std::span<const Vertex, 4>) override {}
+
+    int corners = 0;
+};
+
+TEST_F(TreeTest, WhatIsTransparentOrOffTheScreenIsNotHandedOver) {
+    CornerCounter graphics;
+    Display counted(runtime(), graphics, {});
+    Group& stage = counted.stage();
+    const auto addRect = [&](Group& parent, Bounds place = {0, 0, 40, 20}) -> Rect& {
+        return parent.add<Rect>(counted, place);
+    };
+    addRect(stage, {470, 310, 500, 340});
+    addRect(stage, {481, 0, 520, 20});
+    addRect(stage, {100, 100, 140, 120}).alpha = 0;
+    addRect(stage, {100, 100, 140, 120}).isVisible = false;
+    addRect(stage, {100, 100, 140, 120}).fillColor = kTransparent;
+    auto& faded = stage.add<Group>(counted);
+    faded.alpha = 0;
+    addRect(faded);
+    auto& above = stage.add<Group>(counted);
+    above.y = -21;
+    addRect(above);
+
+    counted.draw({960, 640});
+    EXPECT_EQ(graphics.corners, 4) << "only the rectangle that reaches into the corner";
+}
+
 TEST(ContentMetrics, TheContentAreaIsTurnedAndCentredOnEachScreen) {
     const auto visible = [](int width, int height) {
         return ContentMetrics({}, {.pixelWidth = width, .pixelHeight = height}).visibleArea;
