@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/display/Shapes.h"
 #include "support/Rig.h"
 
@@ -105,6 +106,56 @@ TEST_F(TreeTest, RemovingAParentFromAChildsCallbackEndsEverythingOfTheChild) {
     EXPECT_FALSE(handle);
     EXPECT_FALSE(latecomer);
     EXPECT_EQ(stage().numChildren(), 0);
+}
+
+TEST_F(TreeTest, AnyCallbackMayRemoveItsOwnerAndTheOwnersParent) {
+    using Removal = std::function<void()>;
+    const SoundHandle sound = engine().audio.loadSound("assets/Sounds/snd_button_play.mp3");
+    const std::vector<std::pair<std::string, std::function<void(Rect&, Removal)>>> sources{
+        {"timer", [&](Rect& rect, Removal remove) { runtime().timers.start(rect, 10ms, remove); }},
+        {"repeating timer",
+         [&](Rect& rect, Removal remove) { runtime().timers.start(rect, 10ms, remove, kForever); }},
+        {"frame",
+         [&](Rect& rect, Removal remove) {
+             runtime().bus.addEventListener(kFrameEvent, rect, [remove](auto&) { remove(); });
+         }},
+        {"tween",
+         [&](Rect& rect, Removal remove) {
+             display().tweens().to(rect, rect, {.x = 9, .time = 50ms, .onComplete = remove});
+         }},
+        {"answer", [&](Rect& rect, Removal remove) { runtime().post(rect, remove); }},
+        {"touch",
+         [&](Rect& rect, Removal remove) {
+             rect.addEventListener(kTouchEvent, rect, [remove](auto&) {
+                 remove();
+                 return true;
+             });
+         }},
+        {"sound completion",
+         [&](Rect& rect, Removal remove) {
+             engine().audio.play(sound, {}, rect, [remove](auto&) { remove(); });
+         }},
+    };
+    for (const auto& [name, listen] : sources) {
+        SCOPED_TRACE(name);
+        auto& group = stage().add<Group>(display());
+        auto& rect = addRect(group);
+        addRect(group);
+        const Handle<Rect> handle(rect);
+        int calls = 0;
+        listen(rect, [&] {
+            ++calls;
+            group.removeSelf();
+            rect.removeSelf();
+            rect.x = 5;
+            runtime().timers.start(rect, 0ms, [&] { ++calls; });
+        });
+        tap({5, 5});
+        wait(3s);
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(handle);
+        EXPECT_EQ(stage().numChildren(), 0);
+    }
 }
 
 TEST_F(TreeTest, ATweenStartsFromWhereItsDelayFindsTheTargetAndEndsExactly) {
