@@ -18,6 +18,9 @@ def main():
     results = json.load(open(sys.argv[1]))["benchmarks"]
     times = {}
     for result in results:
+        # Of repeated runs only the median counts; it comes after the runs themselves.
+        if result.get("run_type") == "aggregate" and result.get("aggregate_name") != "median":
+            continue
         name = result["run_name"].split("/iterations:")[0].split("/manual_time")[0].split("/real_time")[0]
         times[name] = result["real_time"] * {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1}[result["time_unit"]]
     missed = 0
