@@ -17,11 +17,17 @@ RATIOS = [
 def main():
     results = json.load(open(sys.argv[1]))["benchmarks"]
     times = {}
+    medians = set()
     for result in results:
-        # Of repeated runs only the median counts; it comes after the runs themselves.
-        if result.get("run_type") == "aggregate" and result.get("aggregate_name") != "median":
+        # With repetitions a benchmark also reports its mean, median, spread and variation; the median counts.
+        is_median = result.get("aggregate_name") == "median"
+        if result.get("run_type") == "aggregate" and not is_median:
             continue
         name = result["run_name"].split("/iterations:")[0].split("/manual_time")[0].split("/real_time")[0]
+        if name in medians:
+            continue
+        if is_median:
+            medians.add(name)
         times[name] = result["real_time"] * {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1}[result["time_unit"]]
     missed = 0
     for what, numerator, denominator, limit, per_item in RATIOS:

@@ -86,7 +86,9 @@ Cases<std::string_view, void(Name, const Json&)> keysOf(BuildValues& values) {
 
 BuildValues parseBuildValues(std::string_view text) {
     const auto document = engine::parseJson(text);
-    if (!document || !document->is_object())
+    if (!document)
+        throw engine::Error("not valid JSON");
+    if (!document->is_object())
         throw engine::Error("not a JSON object");
 
     BuildValues values;

@@ -264,6 +264,11 @@ public:
             if (text && text->isShown()) {
                 EXPECT_LE(text->lines().size(), page.starts_with("shop") ? 3u : 2u) << text->text();
             }
+            if (button && button->isShown() && button->id == "btCredits") {
+                constexpr double kCoin = 27; // the coin at the button's right, and a little air
+                EXPECT_LE(button->label().contentBounds().xMax, button->contentBounds().xMax - kCoin)
+                    << button->label().text();
+            }
             if (button && cards().empty()) {
                 EXPECT_EQ(library().screen.bounds().united(button->contentBounds()),
                           library().screen.bounds())

@@ -533,7 +533,7 @@ TEST_F(HudTest, TheCounterCountsUpToCoinsEarnedOrBoughtAndJumpsAfterAnUpgrade) {
     library().notification.notify(zq::kNotificationDidBuy, std::nullopt);
     resume();
     EXPECT_FALSE(sees("20005"));
-    waitUntil([&] { return sees("20005"); });
+    EXPECT_NEAR(waitUntil([&] { return sees("20005"); }).count(), 2000, 2 * kStep);
 
     buy(Upgrade::spawnLimit);
     EXPECT_TRUE(sees("99998"));

@@ -63,7 +63,7 @@ TEST(CaseOfTest, AKeyWithoutAnEntryTakesTheDefaultOrGivesNothing) {
 
 TEST(BuildValuesTest, ABadFileIsRefusedInOneLineThatSaysWhy) {
     const std::pair<const char*, const char*> cases[] = {
-        {"{", "not a JSON object"},
+        {"{", "not valid JSON"},
         {"[]", "not a JSON object"},
         {R"({"file\nhost": ""})", R"(unknown key "file\nhost")"},
         {R"({"debug": "yes"})", R"("debug" must be true or false)"},

@@ -27,7 +27,7 @@ public:
     engine::Button& addBuyButton(const char* id, const char* style, std::function<void()> buy);
 
 protected:
-    static constexpr double kTextLeft = -70;
+    static constexpr double kTextLeft = -74;
     static constexpr double kTextWidth = 170;
 
     zq::ZQLibrary& library_;

@@ -124,6 +124,7 @@ TEST_F(DownloadsTest, RemoteRecordsReplaceLocalOnesWholeUnlessTheyAreMalformed) 
              R"({"consumable": true})",
              R"({"purchaseCredits": {"name": "coins", "quantity": 1}})",
              R"({"purchaseCredits": [{"name": "coins", "quantity": "1"}]})",
+             R"({"purchaseCredits": [{"name": "coins", "quantity": -1e999}]})",
              R"({"purchaseCredits": [], "chargeCredits": [{"name": "coins"}]})",
              R"({"purchaseCredits": [], "productId": 3})",
              R"({"purchaseCredits": [], "consumable": "yes"})",
@@ -142,7 +143,6 @@ TEST_F(DownloadsTest, AFailedOrUnreadableCatalogueChangesNothing) {
     const std::pair<std::string, int> answers[] = {
         {record + "1}}", 500},
         {record, 200},
-        {record + "1e999}}", 200},
         {record + std::string(100'000, '[') + std::string(100'000, ']') + "}}", 200},
         {record + '"' + std::string(9'000'000, 'x') + "\"}}", 200},
         {R"([{"purchaseCredits": []}])", 200}};
@@ -218,8 +218,8 @@ TEST_F(DownloadsTest, APromotionMayBringItsOwnProductAndWords) {
 TEST_F(DownloadsTest, AMalformedPromotionIsSkippedAndTheRestStays) {
     startWith(kPromotions, R"({"1": 7, "2": {"product": "pack"}, "3": {"id": "a", "limit": "2"},
         "4": {"id": "a", "product": {"purchaseCredits": []}}, "5": {"id": "a", "product": {"name": "pack"}},
-        "6": {"id": "a", "product": "pack"}})");
-    for (const std::string key : {"1", "2", "3", "4", "5"}) {
+        "6": {"id": "a", "product": "pack"}, "7": {"id": "a", "product": "pack", "limit": 1E+400}})");
+    for (const std::string key : {"1", "2", "3", "4", "5", "7"}) {
         library().promo.displayPromo(key);
         EXPECT_TRUE(printed("WARNING : ZQPromo : download - entry \"" + key)) << key;
     }

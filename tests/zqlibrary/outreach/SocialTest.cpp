@@ -1,5 +1,6 @@
 #include "desktop/DesktopServices.h"
 #include "desktop/Host.h"
+#include "support/Gallery.h"
 #include "support/LibraryRig.h"
 #include "support/Server.h"
 #include "zqlibrary/outreach/ZQFB.h"
@@ -54,6 +55,7 @@ TEST_F(Social, OperationsRunOneAtATimeInOrderAndALogoutDropsTheRest) {
     fb.logout(keep());
     reply("Log in");
     EXPECT_THAT(traced("post"), ElementsAre("a%2Fb%3F/likes"));
+    support::saveGalleryPage(*this, "social-publish");
     reply("Publish");
 
     EXPECT_THAT(traced("post"), ElementsAre("a%2Fb%3F/likes", "stream.publish", "friend/feed"));

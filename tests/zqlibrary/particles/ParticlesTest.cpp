@@ -535,6 +535,29 @@ TEST_F(ParticlesTest, RefusalsPrintALineAndChangeNothing) {
          "EmitterIsActive(): COULD NOT FIND EMITTER 'x'"},
         {[&] { particles.SetEmitterSound("a", nullptr, 0ms, true); },
          "SetEmitterSound(): COULD NOT FIND EMITTER 'a' OR MISSING SOUND ID."},
+        {[&] { particles.StartEmitter("x"); }, "StartEmitter(): EMITTER 'x' NOT FOUND!"},
+        {[&] { particles.DeleteEmitter("x"); }, "DeleteEmitter(): COULD NOT DELETE EMITTER 'x' (NOT FOUND)"},
+        {[&] { particles.AttachParticleType("x", "a", 9, 1s, 0s); },
+         "AddParticleType(): EMITTER 'x' NOT FOUND."},
+        {[&] { particles.DetachParticleTypes("x"); }, "RemoveParticleType(): EMITTER 'x' NOT FOUND."},
+        {[&] { particles.ChangeEmissionRate("x", "a", 9); }, "SetEmissionRate(): EMITTER 'x' NOT FOUND."},
+        {[&] { particles.SetEmitterScale("x", 2); }, "SetEmitterScale(): COULD NOT FIND EMITTER 'x'"},
+        {[&] { EXPECT_FALSE(particles.GetEmitterScale("x").has_value()); },
+         "GetEmitterScale(): COULD NOT FIND EMITTER 'x'"},
+        {[&] { particles.SetEmitterListener("x"); }, "SetEmitterListener(): COULD NOT FIND EMITTER 'x'"},
+        {[&] { particles.DefineEmissionShape("x", {}); }, "AddCustomEmissionShape(): EMITTER 'x' NOT FOUND!"},
+        {[&] { particles.DeleteEmissionShape("x"); }, "DeleteEmissionShape(): EMITTER 'x' NOT FOUND!"},
+        {[&] { particles.PrepareParticleSettings("x"); },
+         "PrepareParticleSettings(): PARTICLE TYPE 'x' NOT FOUND!"},
+        {[&] { particles.SetParticleProperty("x", &ParticleType::lifeTime, 1s); },
+         "SetParticleProperty(): COULD NOT FIND PARTICLE TYPE 'x'"},
+        {[&] { particles.DeleteFXField("x"); }, "DeleteFXField(): COULD NOT DELETE FX FIELD 'x' (NOT FOUND)"},
+        {[&] {
+             particles.Freeze();
+             particles.StartEmitter("a");
+             particles.WakeUp();
+         },
+         "StartEmitter(): CANNOT START EMITTER WHILE SYSTEM IS FROZEN. RESUME FIRST!"},
     };
     for (const auto& [call, line] : cases) {
         call();
@@ -542,8 +565,18 @@ TEST_F(ParticlesTest, RefusalsPrintALineAndChangeNothing) {
     }
     particles.SetParticleProperty("a", &ParticleType::text, "hello");
     EXPECT_THAT(
-        console,
+        std::exchange(console, {}),
         ElementsAre("!!! Particles.SetParticleProperty(): YOU TRIED TO SET AN UNKNOWN PROPERTY: ", "text"));
+    // Notes of a missing field or interface are printed whether or not the system is debugging.
+    particles.EnableFXField("x", true);
+    particles.AddFXListener("x", *this, [](const FXFieldEvent&) {});
+    particles.RemoveFXListener("x");
+    particles.UseSpriteAPI(nullptr);
+    EXPECT_THAT(std::exchange(console, {}),
+                ElementsAre("--> Particles.EnableFXField(): SPECIFIED FX FIELD 'x' DOES NOT EXIST.",
+                            "--> Particles.AddFXListener(): SPECIFIED FX FIELD 'x' DOES NOT EXIST.",
+                            "--> Particles.RemoveFXListener(): SPECIFIED FX FIELD 'x' DOES NOT EXIST.",
+                            "--> Particles.UseSpriteAPI() - SPRITE API NOT FOUND!"));
     burst("a");
     ASSERT_EQ(live().size(), 1);
     EXPECT_THAT(live()[0]->object->position(), IsAt(kCenter));

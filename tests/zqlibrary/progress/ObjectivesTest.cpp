@@ -1,4 +1,5 @@
 #include "engine/services/Services.h"
+#include "support/Gallery.h"
 #include "support/LibraryRig.h"
 #include "support/Server.h"
 #include "zqlibrary/outreach/ZQFB.h"
@@ -196,6 +197,7 @@ TEST_F(Banner, SlidesEachObjectiveInAndOutInTurn) {
     EXPECT_EQ(banner.notification()->position(), (Point{240, -25}));
     wait(1450ms);
     EXPECT_EQ(banner.notification()->position(), (Point{240, 25}));
+    support::saveGalleryPage(*this, "objective-banner");
     wait(1000ms);
     EXPECT_THAT(texts(), ElementsAre("One", "The first"));
     wait(150ms);

@@ -1,6 +1,7 @@
 // High scores, the game network, levels and lives.
 #include "desktop/DesktopServices.h"
 #include "desktop/Host.h"
+#include "support/Gallery.h"
 #include "support/LibraryRig.h"
 #include "zqlibrary/progress/ZQGameLevelsManager.h"
 #include "zqlibrary/progress/ZQGameLivesManager.h"
@@ -126,6 +127,8 @@ TEST_F(Scores, TheScreensShowTheRecordAndTheWeeksBest) {
         EXPECT_THAT(texts(), Contains(StartsWith(line))) << board;
         answer("Done");
     }
+    net.showLeaderboard();
+    support::saveGalleryPage(*this, "game-network-leaderboards");
     EXPECT_EQ(readDocument("game-network.json.corrupt"), "noise");
 }
 

@@ -481,11 +481,24 @@ TEST_F(ZQStyleTest, Gallery) {
     bar.setReference({0, 0});
     bar.setPosition({100, 275});
     show(style.newPageMarker({.pageNumber = 5, .y = 304, .xOffset = 16})).setIndex(2);
+    const auto strip = [&](Color color, double factor, double below) {
+        std::vector<TileSpec> row(5, {.image = block(26, 10, color)});
+        return ParallaxLayerSpec{.grid = {.images = {row}, .width = 30, .height = 12, .loops = false},
+                                 .layerYOffset = below,
+                                 .velocityFactor = factor};
+    };
+    auto& parallax = show(style.newParallax(
+        ParallaxOptions{.layers = {strip({255, 150, 0}, 1, 0), strip({0, 150, 150}, 0.5, 6)}}));
+    parallax.x = 40; // as one, where setPosition() would leave the back layer behind
+    parallax.y = 294;
+    parallax.move({-30, 0});
     step(2);
 
     EXPECT_EQ(pixel({200, 273}), kRed);
     EXPECT_EQ(pixel({400, 273}), engine::kBlack);
     EXPECT_NE(pixel({10, 273}), kRed);
+    EXPECT_EQ(pixel({170, 309}), (Color{0, 150, 150})) << "the back layer lags half a tile behind";
+    EXPECT_NE(pixel({168, 300}), (Color{255, 150, 0}));
     support::saveGalleryPage(*this, "styles");
 }
 

@@ -23,10 +23,14 @@ constexpr Millis kCountInterval = 10ms;
 constexpr const char* kShowTransition = "showTransition";
 constexpr const char* kShopButtonTransition = "shopButtonTransitionId";
 
+/// The count slows as it grows, but a bought pack of tens of thousands would otherwise take minutes, all the
+/// while showing the player a balance that is not theirs.
+constexpr Millis kLongestCount = 2000ms;
+
 Millis countingTime(double coins) {
     if (coins < 1)
         return 0ms;
-    return Millis(std::floor(std::pow(150 * coins - 1, 1 / 1.18) / 2) + 100);
+    return std::min(Millis(std::floor(std::pow(150 * coins - 1, 1 / 1.18) / 2) + 100), kLongestCount);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/Screens/ScreenUpgrade/UpgradeCard.h"
 
+#include "engine/controls/Button.h"
 #include "game/Application/UpgradesManager.h"
 #include "game/Screens/ScreenGame/GameConfiguration.h"
 #include "game/Screens/ScreenGame/Spawn.h"
@@ -10,6 +11,10 @@ namespace game {
 namespace {
 
 using zq::ReferencePoint;
+
+/// How wide a price may be, centred where the button's style puts it, before it runs into the coin that the
+/// button shows at its right.
+constexpr double kPriceWidth = 42;
 
 /// The texts are formats, in which "{}" stands for what a level gives.
 struct Item {
@@ -75,12 +80,12 @@ UpgradeCard::UpgradeCard(const Context& context, Upgrade upgrade, std::function<
                                                  .referencePoint = ReferencePoint::centerLeft}));
     insert(style.newText({.style = "shopCellLevelTitleLabel",
                           .label = "Lvl.",
-                          .x = 122,
+                          .x = 124,
                           .y = -8,
                           .referencePoint = ReferencePoint::centerRight}));
     level_ = &insert(style.newUpdatableText(
-        {.style = "shopCellLevelLabel", .x = 125, .y = -20, .referencePoint = ReferencePoint::centerLeft}));
-    maxMark_ = &insert(style.newText({.style = "shopCellMaxLevelLabel", .label = "MAX", .x = 142, .y = 34}));
+        {.style = "shopCellLevelLabel", .x = 127, .y = -20, .referencePoint = ReferencePoint::centerLeft}));
+    maxMark_ = &insert(style.newText({.style = "shopCellMaxLevelLabel", .label = "MAX", .x = 144, .y = 34}));
     buyCoinsButton_ = &addBuyButton("btCredits", "shopBuyCoinsButton", std::move(buy));
 
     update();
@@ -125,7 +130,10 @@ void UpgradeCard::updateBuyButton(UpgradeLevel present) {
     buyCoinsButton_->isVisible = !present.isAtMaximum();
     if (buyCoinsButton_->isVisible) {
         const int price = UpgradesManager::getUpgradePriceForLevel(upgrade_, present.level + 1).value();
-        buyCoinsButton_->label().setText(std::to_string(price));
+        engine::Text& caption = buyCoinsButton_->label();
+        caption.setText(std::to_string(price));
+        const double width = caption.localBounds()->width();
+        caption.setScale(width > kPriceWidth ? kPriceWidth / width : 1);
     }
 }
 
