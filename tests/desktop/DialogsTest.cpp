@@ -4,6 +4,7 @@
 #include "engine/services/Alerts.h"
 #include "engine/services/Services.h"
 #include "engine/services/System.h"
+#include "support/Gallery.h"
 #include "support/Rig.h"
 
 #include <gmock/gmock.h>
@@ -83,9 +84,12 @@ TEST_F(Dialogs, TheActivityIndicatorBlocksTheGameButNotAnAlert) {
     ask({"Buy?", "", {"Buy"}});
     indicator.setVisible(true);
     indicator.setVisible(true);
+    support::saveGalleryPage(rig, "alert-over-activity");
     rig.answer("Buy");
     rig.tap({20, 20});
     rig.back();
+    rig.step(10);
+    support::saveGalleryPage(rig, "activity-indicator");
     EXPECT_THAT(answers, ElementsAre(1));
     EXPECT_THAT(gameTouches, IsEmpty());
     EXPECT_EQ(gameKeys, 0);

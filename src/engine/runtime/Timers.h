@@ -3,7 +3,9 @@
 #include "engine/runtime/Callback.h"
 #include "engine/runtime/Time.h"
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -63,13 +65,44 @@ private:
         }
     };
 
+    /// The number of the step in which a due time falls.
+    using Step = std::int64_t;
+    static Step stepOf(Millis due);
+
+    static constexpr std::uint32_t kEndOfList = UINT32_MAX;
+
+    /// Timers that wait for a later step, side by side for the caches' sake.
+    struct Chunk {
+        static constexpr std::uint32_t kSize = 16;
+        std::array<Entry, kSize> entries;
+        std::uint32_t count = 0;
+        std::uint32_t next = kEndOfList; ///< the step's next chunk, or the next free one
+    };
+    struct StepChunks {
+        std::uint32_t first = kEndOfList;
+        std::uint32_t last = kEndOfList;
+    };
+
     void enqueue(Millis due, std::shared_ptr<Timer::State> state);
+    StepChunks& chunksOf(Step step);
+    std::uint32_t newChunk();
+    void freeChunks(std::uint32_t first);
     void dropEndedTimers();
 
     Millis now_{0};
     bool isFiring_ = false;
     std::uint64_t nextOrder_ = 0;
-    std::vector<Entry> queue_; ///< a heap, soonest first
+    // Only what falls due by the end of the latest step is kept in order, so the heap stays small and the
+    // cost per timer hardly grows with their number. Once the queue has grown to its size, neither it nor
+    // a step of repeating timers allocates.
+    std::vector<Entry> soon_; ///< a heap, soonest first, of what falls due up to the end of `horizon_`
+    Step horizon_ = 0;
+    std::map<Step, StepChunks> later_; ///< the rest, by the step that it falls due in
+    std::vector<Chunk> chunks_;        ///< those of `later_`, and free ones
+    std::uint32_t firstFreeChunk_ = kEndOfList;
+    std::vector<decltype(later_)::node_type> spareSteps_; ///< taken out, to be used again
+    std::size_t queued_ = 0; ///< in the heap and the lists, ended timers included
+    std::size_t sweepAt_ = 64;
     std::vector<std::shared_ptr<Timer::State>> nextStep_;
 };
 

@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/display/Shapes.h"
 #include "support/Rig.h"
 
@@ -107,6 +108,56 @@ TEST_F(TreeTest, RemovingAParentFromAChildsCallbackEndsEverythingOfTheChild) {
     EXPECT_EQ(stage().numChildren(), 0);
 }
 
+TEST_F(TreeTest, AnyCallbackMayRemoveItsOwnerAndTheOwnersParent) {
+    using Removal = std::function<void()>;
+    const SoundHandle sound = engine().audio.loadSound("assets/Sounds/snd_button_play.mp3");
+    const std::vector<std::pair<std::string, std::function<void(Rect&, Removal)>>> sources{
+        {"timer", [&](Rect& rect, Removal remove) { runtime().timers.start(rect, 10ms, remove); }},
+        {"repeating timer",
+         [&](Rect& rect, Removal remove) { runtime().timers.start(rect, 10ms, remove, kForever); }},
+        {"frame",
+         [&](Rect& rect, Removal remove) {
+             runtime().bus.addEventListener(kFrameEvent, rect, [remove](auto&) { remove(); });
+         }},
+        {"tween",
+         [&](Rect& rect, Removal remove) {
+             display().tweens().to(rect, rect, {.x = 9, .time = 50ms, .onComplete = remove});
+         }},
+        {"answer", [&](Rect& rect, Removal remove) { runtime().post(rect, remove); }},
+        {"touch",
+         [&](Rect& rect, Removal remove) {
+             rect.addEventListener(kTouchEvent, rect, [remove](auto&) {
+                 remove();
+                 return true;
+             });
+         }},
+        {"sound completion",
+         [&](Rect& rect, Removal remove) {
+             engine().audio.play(sound, {}, rect, [remove](auto&) { remove(); });
+         }},
+    };
+    for (const auto& [name, listen] : sources) {
+        SCOPED_TRACE(name);
+        auto& group = stage().add<Group>(display());
+        auto& rect = addRect(group);
+        addRect(group);
+        const Handle<Rect> handle(rect);
+        int calls = 0;
+        listen(rect, [&] {
+            ++calls;
+            group.removeSelf();
+            rect.removeSelf();
+            rect.x = 5;
+            runtime().timers.start(rect, 0ms, [&] { ++calls; });
+        });
+        tap({5, 5});
+        wait(3s);
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(handle);
+        EXPECT_EQ(stage().numChildren(), 0);
+    }
+}
+
 TEST_F(TreeTest, ATweenStartsFromWhereItsDelayFindsTheTargetAndEndsExactly) {
     auto& rect = addRect(stage());
     int completions = 0;
@@ -140,6 +191,48 @@ TEST_F(TreeTest, FromAndDissolveRunBackAndACancelledTweenStaysPut) {
     wait(1s);
     EXPECT_NEAR(a.width(), 115, 1e-9);
     EXPECT_EQ(a.alpha, 0);
+}
+
+/// Counts the corners that the display hands over to be drawn.
+class CornerCounter : public Graphics {
+public:
+    std::shared_ptr<Texture> loadImage(const std::filesystem::path&) override { return nullptr; }
+    std::shared_ptr<MaskTexture> loadMask(const std::filesystem::path&) override { return nullptr; }
+    std::size_t textureMemoryUsed() const override { return 0; }
+    double lineHeight(const Font&) override { return 0; }
+    double lineWidth(const Font&, std::string_view) override { return 0; }
+    std::shared_ptr<Texture> renderLine(const Font&, std::string_view, double) override { return nullptr; }
+    void drawTriangles(const Texture*, BlendMode, std::span<const Vertex> vertices,
+                       std::span<const int>) override {
+        corners += static_cast<int>(vertices.size());
+    }
+    void beginMasked() override {}
+    void endMasked(const MaskTexture&, std::span<const Vertex, 4>) override {}
+
+    int corners = 0;
+};
+
+TEST_F(TreeTest, WhatIsTransparentOrOffTheScreenIsNotHandedOver) {
+    CornerCounter graphics;
+    Display counted(runtime(), graphics, {});
+    Group& stage = counted.stage();
+    const auto addRect = [&](Group& parent, Bounds place = {0, 0, 40, 20}) -> Rect& {
+        return parent.add<Rect>(counted, place);
+    };
+    addRect(stage, {470, 310, 500, 340});
+    addRect(stage, {481, 0, 520, 20});
+    addRect(stage, {100, 100, 140, 120}).alpha = 0;
+    addRect(stage, {100, 100, 140, 120}).isVisible = false;
+    addRect(stage, {100, 100, 140, 120}).fillColor = kTransparent;
+    auto& faded = stage.add<Group>(counted);
+    faded.alpha = 0;
+    addRect(faded);
+    auto& above = stage.add<Group>(counted);
+    above.y = -21;
+    addRect(above);
+
+    counted.draw({960, 640});
+    EXPECT_EQ(graphics.corners, 4) << "only the rectangle that reaches into the corner";
 }
 
 TEST(ContentMetrics, TheContentAreaIsTurnedAndCentredOnEachScreen) {

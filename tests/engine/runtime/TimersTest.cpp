@@ -36,6 +36,27 @@ TEST_F(TimersTest, ChainsKeepRealPaceWhileRepeatsAndZeroDelaysFireOnceAStep) {
     EXPECT_THAT((std::array{chained, instant, fast, slow, counted}), ElementsAre(100, 60, 60, 40, 3));
 }
 
+TEST_F(TimersTest, ManyOverSecondsFireInOrderOfDueTimeAndStartAndTheCancelledNever) {
+    // Many share a due time, most lie steps ahead, and every third is cancelled at once, so that starting
+    // the others sweeps the queue a few times.
+    std::vector<std::pair<double, int>> fired, expected;
+    for (int i = 0; i < 1000; ++i) {
+        const Millis delay(i * 7919 % 3000 / 10 * 10);
+        Timer timer = timers.start(*this, delay, [&, i] { fired.emplace_back(timers.now().count(), i); });
+        if (i % 3 == 0)
+            timer.cancel();
+        else
+            expected.emplace_back(delay.count(), i);
+    }
+    int repeats = 0;
+    timers.start(
+        *this, 250ms, [&] { ++repeats; }, kForever);
+    step(200);
+    std::ranges::sort(expected);
+    EXPECT_EQ(fired, expected);
+    EXPECT_EQ(repeats, 13);
+}
+
 TEST_F(TimersTest, ACallbackMayEndItselfOrAnotherThatIsAlreadyDue) {
     std::optional<Owner> doomed(std::in_place);
     int calls = 0;
