@@ -111,28 +111,28 @@ TEST_F(TreeTest, RemovingAParentFromAChildsCallbackEndsEverythingOfTheChild) {
 TEST_F(TreeTest, AnyCallbackMayRemoveItsOwnerAndTheOwnersParent) {
     using Removal = std::function<void()>;
     const SoundHandle sound = engine().audio.loadSound("assets/Sounds/snd_button_play.mp3");
-    const std::vector<std::pair<std::string, std::function<void(Rect&, Removal)>>> sources{
-        {"timer", [&](Rect& rect, Removal remove) { runtime().timers.start(rect, 10ms, remove); }},
+    const std::vector<std::pair<std::string, std::function<void(Rect&, const Removal&)>>> sources{
+        {"timer", [&](Rect& rect, const Removal& remove) { runtime().timers.start(rect, 10ms, remove); }},
         {"repeating timer",
-         [&](Rect& rect, Removal remove) { runtime().timers.start(rect, 10ms, remove, kForever); }},
+         [&](Rect& rect, const Removal& remove) { runtime().timers.start(rect, 10ms, remove, kForever); }},
         {"frame",
-         [&](Rect& rect, Removal remove) {
+         [&](Rect& rect, const Removal& remove) {
              runtime().bus.addEventListener(kFrameEvent, rect, [remove](auto&) { remove(); });
          }},
         {"tween",
-         [&](Rect& rect, Removal remove) {
+         [&](Rect& rect, const Removal& remove) {
              display().tweens().to(rect, rect, {.x = 9, .time = 50ms, .onComplete = remove});
          }},
-        {"answer", [&](Rect& rect, Removal remove) { runtime().post(rect, remove); }},
+        {"answer", [&](Rect& rect, const Removal& remove) { runtime().post(rect, remove); }},
         {"touch",
-         [&](Rect& rect, Removal remove) {
+         [&](Rect& rect, const Removal& remove) {
              rect.addEventListener(kTouchEvent, rect, [remove](auto&) {
                  remove();
                  return true;
              });
          }},
         {"sound completion",
-         [&](Rect& rect, Removal remove) {
+         [&](Rect& rect, const Removal& remove) {
              engine().audio.play(sound, {}, rect, [remove](auto&) { remove(); });
          }},
     };
