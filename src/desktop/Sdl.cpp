@@ -27,6 +27,13 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+// The sanitizer's record of the TLS blocks of libraries loaded later goes wrong with this C library: Mesa's
+// leaves an entry that points nowhere, and the leak check at exit crashes on it. Those blocks hold nothing
+// of ours.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace desktop {
