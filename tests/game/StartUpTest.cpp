@@ -44,6 +44,7 @@ TEST(BuildValuesTest, AFileSetsWhatItNamesAndTheAddressesFollow) {
     EXPECT_EQ(config.gameNetwork.leaderboards.at(kLeaderboardBestTime).gamecenterID,
               "com.maker.fizo.leaderboard.time");
     EXPECT_EQ(config.push.appKey, "trial");
+    EXPECT_EQ(config.push.linkBaseURL, "https://links.test/");
 }
 
 TEST(BuildValuesTest, TheMoreGamesAddressNamesTheGameOnceInItsQuery) {
