@@ -101,10 +101,10 @@ TEST(UpgradePriceTest, PricesStepUpAtTheEdgesOfTheirBands) {
         Upgrade upgrade;
         int level;
         std::optional<int> price;
-    } rows[] = {{spawnLimit, 1, 2},     {spawnLimit, 2, 20},          {spawnLimit, 20, 400},
-                {spawnLimit, 21, 840},  {spawnTime, 10, 50},          {spawnTime, 11, 110},
-                {maxPoke, 35, 2100},    {maxPoke, 36, 4320},          {spawnType, 0, 25},
-                {spawnType, 14, 15000}, {spawnType, 15, std::nullopt}};
+    } rows[] = {{spawnLimit, -1, -80}, {spawnLimit, 1, 2},     {spawnLimit, 2, 20},
+                {spawnLimit, 20, 400}, {spawnLimit, 21, 840},  {spawnTime, 10, 50},
+                {spawnTime, 11, 110},  {maxPoke, 35, 2100},    {maxPoke, 36, 4320},
+                {spawnType, 0, 25},    {spawnType, 14, 15000}, {spawnType, 15, std::nullopt}};
     for (const auto& row : rows)
         EXPECT_EQ(UpgradesManager::getUpgradePriceForLevel(row.upgrade, row.level), row.price) << row.level;
 }
