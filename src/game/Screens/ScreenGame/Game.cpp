@@ -41,7 +41,9 @@ Game::Game(const Context& context)
       walls_(add<Walls>(library_)),
       hud_(add<Hud>(context)),
       swarm_(context, character_.head()),
-      maxPokeCount_(context.configuration.getMaxPoke()) {}
+      maxPokeCount_(context.configuration.getMaxPoke()) {
+    library_.engine.physics.start();
+}
 
 Game::Machine::Definition Game::machineDefinition() {
     using enum GameState;
@@ -54,11 +56,14 @@ Game::Machine::Definition Game::machineDefinition() {
 }
 
 void Game::onStart() {
-    library_.engine.physics.start();
     spawner_.initCaches();
+    chronometer_.stop();
+    chronometer_.reset();
+    pokeCounter_ = 0;
     addEventListeners();
     hud_.gameObject_start();
     character_.gameObject_start();
+    context_.upgrades.updateUpgrades();
     machine_.resetState();
 }
 
