@@ -171,17 +171,26 @@ void Game::onCollision(Spawn& fish, const CollisionEvent& event) {
         swarm_.enterRing(fish);
     else if (isHero)
         swarm_.leaveRing(fish);
-    else if (began && event.other.id == kBodyIdWall)
-        unspawn(fish);
+    else if (began && event.other.id == kBodyIdWall && fish.state() != SpawnState::final) {
+        fish.transitionWithInput(SpawnState::final);
+        startTimer(0ms, [this, held = Handle<Spawn>(fish)] {
+            if (held)
+                unspawn(*held);
+        });
+    }
 }
 
 void Game::onCollision(Coin& coin, const CollisionEvent& event) {
     if (event.phase != CollisionPhase::began)
         return;
-    if (event.other.id == kBodyIdWall)
+    if (event.other.id == kBodyIdWall) {
         unspawn(coin);
-    else
-        collectCoin(coin);
+        return;
+    }
+    startTimer(1ms, [this, held = Handle<Coin>(coin)] {
+        if (held)
+            collectCoin(*held);
+    });
 }
 
 const DisplayObject* Game::onPoke(PokePhase phase, Spawn& fish) {
