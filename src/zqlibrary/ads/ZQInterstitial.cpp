@@ -9,6 +9,14 @@ namespace {
 
 constexpr Seconds kNoCutOff{-1};
 
+/// Whether a request goes on: a whole number from 1 to 100 has to stay below the chance in percent, which
+/// lets 29 requests in 100 through for a chance of 0.3 and 99 for a chance of 1. The tolerance keeps that
+/// true of every whole percentage, some of which, such as 0.07, come out a shade above in floating point.
+bool passesChance(engine::Random& random, double probability) {
+    constexpr double kTolerance = 1e-9;
+    return random.between(1, 100) < probability * 100 - kTolerance;
+}
+
 std::vector<std::string> defaultNetworks() {
     return {"chartboost", "playhaven", "revmob",  "mopub",  "revmob_native",
             "vungle",     "mmedia",    "jumptap", "smaato", kDummyInterstitialKey};
@@ -57,7 +65,7 @@ void ZQInterstitial::addScreensInfo(const ScreenEntries& screens) {
 void ZQInterstitial::showInterstitial(const std::string& screenName) {
     const Screen& screen = screenFor(screenName);
     Runtime& runtime = context_.runtime;
-    if (runtime.random.uniform() >= screen.probability)
+    if (!passesChance(runtime.random, screen.probability))
         return;
     if (lastRequestTime_ && runtime.now() - *lastRequestTime_ + engine::kTimeTolerance < screen.cutOffTimer)
         return;
