@@ -122,8 +122,13 @@ void ZQInterstitial::onResult(const std::string& screenName, const std::string& 
 }
 
 void ZQInterstitial::showBackfillInterstitial(const std::string& screenName, const std::string& failedKey) {
-    if (const auto* const next = networks_.nextBackfill(screenFor(screenName).networks, failedKey))
-        showInterstitial(screenName, next->key);
+    if (const auto* const next = networks_.nextBackfill(screenFor(screenName).networks, failedKey)) {
+        // It joins the tried list once it has been asked: a success on the spot, which empties the list,
+        // leaves it there.
+        const std::string key = next->key;
+        showInterstitial(screenName, key);
+        networks_.markTried(key);
+    }
 }
 
 } // namespace zq

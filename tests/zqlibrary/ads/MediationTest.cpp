@@ -436,6 +436,22 @@ TEST_F(InterstitialTest, BackfillsAmongTheScreensNetworksByPriority) {
     EXPECT_EQ(log, Lines{"mopub Game"}) << "a refusal on the spot is final";
 }
 
+TEST_F(InterstitialTest, ABackfillThatHasAnAdOnTheSpotIsSkippedByTheNextBackfill) {
+    startQuietly(
+        {entry("mopub", "interstitial", R"("weight": 1, "interstitialBackfillPriority": 0)"),
+         entry("mmedia", "interstitial", R"("weight": 0)"),
+         entry("smaato", "interstitial", R"("weight": 0, "interstitialBackfillPriority": 2)")},
+        R"(, "types": {"interstitials": {"Game": {"prob": 1, "networks": ["mopub", "mmedia", "smaato"]}}})");
+    net("mmedia").answersAtOnce = net("smaato").answersAtOnce = true;
+    for (const char* backfill : {"mmedia Game", "smaato Game"}) {
+        while (log.empty())
+            ads().showInterstitial("Game");
+        net("mopub").answerInterstitial(false);
+        step();
+        EXPECT_EQ(takeLog(), (Lines{"mopub Game", backfill}));
+    }
+}
+
 TEST_F(InterstitialTest, TheEmptyAdapterLoadsAndItsSilenceIsNeverBackfilled) {
     config().require.provideModules = [this, scripted = config().require.provideModules](ZQRequire& loader) {
         scripted(loader);
