@@ -233,16 +233,21 @@ TEST_F(HtmlInterstitialTest, ACachedPageServesEveryRequestAndReplacesTheOneOnScr
     EXPECT_EQ(webViews(), 0);
 }
 
-TEST_F(HtmlInterstitialTest, APageThatComesTooLateIsNotShown) {
+TEST_F(HtmlInterstitialTest, EveryPageThatComesIsShownWhateverTheGameAskedSince) {
     start();
     ads().showInterstitial("Game");
     ads().ignorePendingInterstitial();
     loadPages();
-    EXPECT_EQ(find("closeBtn"), nullptr);
+    EXPECT_TRUE(sees("Hello"));
 
     ads().showInterstitial("Game");
     request();
-    EXPECT_EQ(std::ranges::count(console, "---- Displaying ----"), 1);
+    EXPECT_EQ(requestsFor("/page"), 3);
+    EXPECT_EQ(std::ranges::count(console, "---- Displaying ----"), 3);
+    EXPECT_EQ(webViews(), 1);
+    press("closeBtn");
+    EXPECT_EQ(find("closeBtn"), nullptr) << "each page took the place of the one before";
+    EXPECT_EQ(events, Lines{"closedInterstitial"});
 }
 
 TEST_F(HtmlInterstitialTest, AnErrorPageIsAFailureThatIsBackfilled) {
