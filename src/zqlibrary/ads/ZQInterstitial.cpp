@@ -41,8 +41,6 @@ void ZQInterstitial::addNetwork(const NetworkEntry& entry) {
     if (isDebugMode_) {
         context_.print(
             "ZQInterstitial :: Warning :: Interstitial in Debug Mode, will load only Dummy Module");
-    } else if (entry.enabled && entry.name == kDummyInterstitialKey) {
-        context_.print("ZQInterstitial :: Warning :: dummyInterstitial is only loaded in Debug Mode");
     } else if (auto* const network =
                    startAdNetwork<InterstitialNetwork>(context_, entry, AdRole::interstitial, callbacks())) {
         networks_.add({entry.name, network, entry.interstitial, entry.cache});

@@ -166,7 +166,7 @@ TEST_F(AdFrontTest, ABadEntryOrFieldCostsOnlyItself) {
     load(R"({"configs": {"banner": 3, "interstitial": {"cutOffTimer": "soon"}},
              "networks": {"a": 7,
                  "b": {"name": "amazon", "type": ["banner"], "enabled": true, "weight": 99},
-                 "c": {"name": "dummyInterstitial", "type": ["interstitial"], "enabled": true, "weight": 99},
+                 "c": {"name": "playhaven", "type": ["interstitial"], "enabled": true, "weight": 99},
                  "d": {"name": "smaato", "type": "banner", "enabled": true},
                  "e": {"name": "plugin_tapit", "type": ["banner"], "enabled": true, "weight": 99},
                  "f": {"name": "mopub", "type": [1, "banner", "interstitial"], "enabled": true, "weight": 1,
@@ -177,10 +177,9 @@ TEST_F(AdFrontTest, ABadEntryOrFieldCostsOnlyItself) {
     ads().showInterstitial("Game");
 
     EXPECT_EQ(log, (Lines{"mopub banner", "mopub hide", "mopub Game"}));
-    for (const char* message :
-         {"ZQAmazonAds - missing app info", "dummyInterstitial is only loaded in Debug Mode",
-          "plugin_tapit requires a requestUrl", "configs.banner,", "networks[1],",
-          "networks[6].bannerWeight,", "types.interstitials.Game.prob,"})
+    for (const char* message : {"ZQAmazonAds - missing app info", "ZQPlayhaven - missing app info",
+                                "plugin_tapit requires a requestUrl", "configs.banner,", "networks[1],",
+                                "networks[6].bannerWeight,", "types.interstitials.Game.prob,"})
         EXPECT_TRUE(printed(message)) << message;
 }
 

@@ -299,6 +299,17 @@ TEST_F(PlaceholderTest, TheInterstitialShieldsTheGameUntilItIsTappedOrClosed) {
     EXPECT_EQ(events, (Lines{"suspend", "clickedInterstitial", "resume", "closedInterstitial", "resume"}));
 }
 
+TEST_F(PlaceholderTest, TheDocumentCanNameTheInterstitialOutsideDebugMode) {
+    loadNetworks(R"({"name": "dummyInterstitial", "type": ["interstitial"], "enabled": true, "weight": 1})",
+                 R"(, "types": {"interstitials": {"Game": {"networks": ["dummyInterstitial"]}}})");
+    while (!sees("Dummy Interstitial Ad"))
+        ads().showInterstitial("Game");
+    press("closeBtn");
+    EXPECT_EQ(texts(), Lines{});
+    EXPECT_EQ(events, (Lines{"closedInterstitial", "resume"}));
+    EXPECT_FALSE(printed("Debug Mode"));
+}
+
 TEST_F(PlaceholderTest, RevMobServesAdsOnlyInATestSession) {
     const std::string id(24, 'a');
     for (const auto& [params, hasAds] :
