@@ -419,17 +419,26 @@ TEST_F(FullAdTest, IsNotReadyWithoutADefaultForItsPlatform) {
 TEST_F(FullAdTest, KeepsAPictureForAnHourUnlessItIsPurged) {
     ZQFullAd& ad = makeAd();
     init(ad, {.body = list("reef")});
-    const auto downloads = [&](std::chrono::seconds age, const Json& purge) {
-        std::filesystem::last_write_time(*runtime().files.pathFor("reef.jpg", Directory::temporary),
-                                         std::chrono::file_clock::from_sys(runtime().wallTime() - age));
+    const auto downloads = [&](std::chrono::seconds later, const Json& purge = "false") {
+        skipWallTime(later);
         const int before = requestsFor("/picture");
         init(ad, {.body = list("reef", "/picture", purge)});
         return requestsFor("/picture") > before;
     };
-    EXPECT_FALSE(downloads(3600s, "false"));
-    EXPECT_TRUE(downloads(3601s, "false"));
+    EXPECT_FALSE(downloads(30min));
+    EXPECT_TRUE(downloads(31min));
+    EXPECT_FALSE(downloads(59min)) << "the picture is as old as its last download";
     EXPECT_TRUE(downloads(0s, "true"));
     EXPECT_FALSE(downloads(0s, true));
+
+    // To the second: an hour is still fresh.
+    const auto ages = [&](std::chrono::seconds age) {
+        std::filesystem::last_write_time(*runtime().files.pathFor("reef.jpg", Directory::temporary),
+                                         std::chrono::file_clock::from_sys(runtime().wallTime() - age));
+        return downloads(0s);
+    };
+    EXPECT_FALSE(ages(3600s));
+    EXPECT_TRUE(ages(3601s));
 }
 
 class AdsOverlayTest : public ShownAdsTest {
