@@ -245,6 +245,7 @@ TEST_F(HtmlInterstitialTest, EveryPageThatComesIsShownWhateverTheGameAskedSince)
     EXPECT_EQ(requestsFor("/page"), 3);
     EXPECT_EQ(std::ranges::count(console, "---- Displaying ----"), 3);
     EXPECT_EQ(webViews(), 1);
+    support::saveGalleryPage(*this, "ads-html-interstitial");
     press("closeBtn");
     EXPECT_EQ(find("closeBtn"), nullptr) << "each page took the place of the one before";
     EXPECT_EQ(events, Lines{"closedInterstitial"});
