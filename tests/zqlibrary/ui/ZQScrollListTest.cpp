@@ -176,6 +176,16 @@ TEST_F(ZQScrollListTest, AFreeListDropsAStepPastItsBorderAndATouchEndsItsGlide) 
     EXPECT_FALSE(list.isGliding());
 }
 
+TEST_F(ZQScrollListTest, AGlideOfAListWithoutLeftAndRightBordersTakesTheTopAndBottomOnes) {
+    for (const auto& [distance, left] : {std::pair{100.0, 250.0}, std::pair{-100.0, 200.0}}) {
+        auto& list = make({.numItems = 10, .disableFocus = true, .topBorder = 250, .bottomBorder = 1200});
+        drag({300, 160}, {300 + distance, 160}, 500ms);
+        wait(1s);
+        EXPECT_NEAR(list.contentBounds().xMin, left, 1e-6) << distance;
+        list.removeSelf();
+    }
+}
+
 TEST_F(ZQScrollListTest, ADragOfNoDurationStartsNoGlide) {
     const auto& list = make({.numItems = 10, .disableFocus = true});
     engine().queueInput(engine::TouchInput{TouchPhase::began, {300, 160}});

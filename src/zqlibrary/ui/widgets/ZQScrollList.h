@@ -43,7 +43,9 @@ struct ScrollListOptions {
     double yOffset = 0;
     ListSections sections;
 
-    // With `disableFocus`: the content coordinates that the list's edges cannot be pulled inside of.
+    // With `disableFocus`: the content coordinates that the list's edges cannot be pulled inside of. A glide
+    // after a drag takes `leftBorder`, else `topBorder`, as its lower border and `rightBorder`, else
+    // `bottomBorder`, as its upper one, whichever way the list runs.
     std::optional<double> leftBorder, rightBorder, topBorder, bottomBorder;
 };
 
