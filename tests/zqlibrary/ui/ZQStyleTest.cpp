@@ -151,6 +151,7 @@ TEST_F(ZQStyleTest, FindsAStyleByIdInlineOrBuiltAndInAnySheet) {
 
 TEST_F(ZQStyleTest, SaysWhatIsMissing) {
     const StyleSheet bare;
+    const StyleSheet noBoxes{.box = {}};
     library().loader.provideValue<StyleSheet>("Bare", bare);
     const std::string noFrame = "\nERROR : ZQStyle : newImage - cant find image x";
     const std::pair<std::function<void()>, std::string> cases[] = {
@@ -161,6 +162,8 @@ TEST_F(ZQStyleTest, SaysWhatIsMissing) {
         {[&] { style.newBox({.style = BoxStyle{}, .styleSheet = bare}); },
          R"(getStyleSheet - style sheet table has no field "box")"},
         {[&] { style.newBorder({.style = {}}); }, "newBorder - Trying to apply a style with ID nil"},
+        {[&] { style.newBox({.styleSheet = noBoxes}); },
+         "newBox - Style ID 1 gave rise to non-table style nil"},
         {[&] { style.newButton({.style = 7}); },
          "getButtonParamsForStyle - Style ID 7 gave rise to non-table style nil"},
         {[&] { style.newAlignedText({.style = "x"}); },

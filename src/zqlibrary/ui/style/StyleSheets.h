@@ -49,7 +49,7 @@ private:
     std::optional<Style> find(Category<Style> category, const StyleRef<Style>& style,
                               const StyleSheetRef& styleSheet) {
         const StyleCategory<Style>& styles = getStyleSheet(styleSheet).*category.styles;
-        if (styles.empty())
+        if (!styles.isListed())
             failWithoutCategory(styleSheet, category.name);
         if (style.builder)
             return style.builder();
