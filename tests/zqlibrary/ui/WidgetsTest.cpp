@@ -66,7 +66,7 @@ protected:
         config().audio->sounds = {{"click", {.file = "assets/Sounds/snd_button_play.mp3"}}};
         library().loader.provideValue<StyleSheet>(
             std::string(kDefaultStyleSheetPath),
-            {.text = {{1, {.size = 14}}, {"shade", {.size = 14, .color = kCrimson}}},
+            {.text = {{1, {.size = 14, .color = engine::kWhite}}, {"shade", {.size = 14, .color = kCrimson}}},
              .buttons = {{1, face(80, kPale)}, {"on", face(80, kGold)}, {"narrow", face(60, kPale)}}});
     }
 

@@ -14,7 +14,7 @@ namespace zq {
 struct TextStyle {
     std::string font = engine::kSystemFont;
     double size = 16;
-    Color color = engine::kWhite;
+    std::optional<Color> color;      ///< required
     StyleRef<TextStyle> shadowStyle; ///< in the same sheet
     Point shadowOffset;
 };

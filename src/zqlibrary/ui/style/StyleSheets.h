@@ -6,6 +6,9 @@ namespace zq {
 
 class ZQRequire;
 
+/// The name that the style system's messages go by.
+inline constexpr std::string_view kStyleModule = "ZQStyle";
+
 /// The module that serves as the default style sheet until one is configured.
 inline constexpr std::string_view kDefaultStyleSheetPath = "configZQStyle";
 
