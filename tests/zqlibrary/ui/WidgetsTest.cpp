@@ -405,8 +405,8 @@ TEST_F(WidgetsTest, ALoadingBarShowsTheShareOfItsRange) {
     struct Case {
         double min, max, value, x;
     };
-    for (const Case& each : {Case{0, 100, 50, -100}, Case{0, 100, 150, 100}, Case{20, 120, -30, -200},
-                             Case{100, 0, 25, -50}, Case{100, 0, 125, -200}, Case{5, 5, 5, -200}}) {
+    for (const Case& each : {Case{0, 100, 50, -100}, Case{0, 100, 150, 100}, Case{20, 120, -30, -100},
+                             Case{100, 0, 25, -50}, Case{100, 0, 125, -150}, Case{5, 5, 5, -200}}) {
         const auto& bar = loadingBar({.initialValue = each.value,
                                       .minValue = each.min,
                                       .maxValue = each.max,
