@@ -111,6 +111,13 @@ TEST_F(StageTest, RefillsALowBufferInTimeForTheSameStep) {
     streamer.setConfiguration({.minimumBufferSize = 2, .addNewItemParamsToBuffer = refill});
     streamer.update();
     EXPECT_THAT(log, ElementsAre("lowBuffer", "lowBuffer", "add r", "add r"));
+
+    int calls = 0;
+    ZQStage kept(world, {.minimumBufferSize = 1}, [&](ZQStage&) { ++calls; });
+    kept.update();
+    EXPECT_EQ(calls, 0) << "the top-level function is no refill hook";
+    kept.addItemParamsToBuffer(kept);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(StageTest, RemovesOnlyItsOwnItemsAndFinishesEmpty) {
