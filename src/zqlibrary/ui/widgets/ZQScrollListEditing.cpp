@@ -58,8 +58,8 @@ Point ZQScrollList::positionForNew(const Entry& added, std::size_t slot) const {
     if (hasHeader && (slot == 0 || items_[slot - 1].place.section != section))
         return after(headers_[section - 1],
                      options_.sections.headerNextOffSet - options_.sections.headerPreviousOffSet);
-    // One margin after the last item, and the first item one margin from the start.
-    return slot > 0 ? after(items_[slot - 1], 0) : after(Entry{}, 0);
+    // One margin after the last item, or one from the start in a list without items.
+    return after(slot > 0 ? items_[slot - 1] : Entry{}, 0);
 }
 
 void ZQScrollList::removeItemFromList(Place place, bool animated, const Animation& disappear) {
