@@ -144,7 +144,7 @@ struct CellStyle {
 
 /// The look of a program's screens, as data:
 ///
-///     StyleSheet{.text = {{"title", {.font = "Serif", .size = 28, .color = {255, 240, 0}}}},
+///     StyleSheet{.text = {{"title", {.font = "Serif", .size = 28, .color = Color{255, 240, 0}}}},
 ///                .background = {{1, {.color = engine::kBlack, .width = 480, .height = 320}}}}
 struct StyleSheet {
     StyleCategory<TextStyle> text = kNoCategory;

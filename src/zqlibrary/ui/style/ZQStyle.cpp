@@ -61,7 +61,6 @@ ZQTextOptions ZQStyle::textOptionsFor(const StyledTextOptions& options, std::str
     return text;
 }
 
-// Only a text with a shadow keeps its anchor when it changes.
 std::unique_ptr<ZQText> ZQStyle::newText(const StyledTextOptions& options) {
     ZQTextOptions text = textOptionsFor(options, "newText");
     if (!text.shadow) {
