@@ -183,7 +183,7 @@ protected:
         manager = &start({{.conditions = onHit, .info = {{"One", "The first"}}},
                           {.conditions = onHit, .info = {{"Two"}}}});
         library().style.configureDefaultStyleSheet(
-            {.text = {{1, {}}}, .box = {{1, {.color = Color{0, 60, 120}}}}});
+            {.text = {{1, {.color = engine::kWhite}}}, .box = {{1, {.color = Color{0, 60, 120}}}}});
         auto& banner = stage().add<ZQAchievementsDisplay>(display(), library().style, library().tweens,
                                                           manager, std::move(options));
         manager->postEvent("hit", 1);
