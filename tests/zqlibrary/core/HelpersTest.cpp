@@ -66,6 +66,26 @@ TEST(Tables, ListsAreJoinedShuffledAndSortedInPlace) {
     EXPECT_THROW(table::shuffle(random, none), engine::Error);
 }
 
+TEST(Tables, QuicksortTakesAnyOrderAndPlacesEqualsByItsPartitions) {
+    Json fives(40, 5);
+    fives.push_back(1);
+    table::quicksort(fives, 1, {}, std::less_equal<>());
+    Json sorted(40, 5);
+    sorted.insert(sorted.begin(), 1);
+    EXPECT_EQ(fives, sorted);
+
+    // Equal keys end where the middle pivots put them, not in their first order.
+    Json pairs = R"([[2, "a"], [1, "b"], [2, "c"], [1, "d"]])"_json;
+    table::quicksort(pairs, 1, {}, [](const Json& a, const Json& b) { return a[0] < b[0]; });
+    EXPECT_EQ(pairs, R"([[1, "b"], [1, "d"], [2, "c"], [2, "a"]])"_json);
+
+    for (Json small : {Json::array(), Json{7}}) {
+        const Json before = small;
+        table::quicksort(small);
+        EXPECT_EQ(small, before);
+    }
+}
+
 TEST(Texts, SplitKeepsEmptyPiecesOnlyInTheMiddle) {
     EXPECT_THAT(stringSplit(".a..b.", "."), ElementsAre("a", "", "b"));
     EXPECT_THAT(split("a, b", ", "), ElementsAre("a", "b"));
