@@ -87,9 +87,20 @@ TEST(Tables, QuicksortTakesAnyOrderAndPlacesEqualsByItsPartitions) {
 }
 
 TEST(Texts, SplitKeepsEmptyPiecesOnlyInTheMiddle) {
-    EXPECT_THAT(stringSplit(".a..b.", "."), ElementsAre("a", "", "b"));
-    EXPECT_THAT(split("a, b", ", "), ElementsAre("a", "b"));
-    EXPECT_THAT(stringSplit("", "."), IsEmpty());
+    using Pieces = std::vector<std::string>;
+    const std::tuple<const char*, const char*, Pieces> cases[] = {
+        {".a..b.", R"(\.)", {"a", "", "b"}},
+        {"a, b", ", ", {"a", "b"}},
+        {"", R"(\.)", {}},
+        {"k = v;x", " *[=;] *", {"k", "v", "x"}},
+        {"a12b3", "[0-9]+", {"a", "b"}},
+        {"a.b", ".", {"", ""}},
+        {"a b", " *", {"a", "b"}},
+        {"aaa", "^a", {"aa"}},
+    };
+    for (const auto& [text, pattern, pieces] : cases)
+        EXPECT_EQ(stringSplit(text, pattern), pieces) << text << " at " << pattern;
+    EXPECT_THAT(split("zqlibrary.old.kit-v1", R"(\.)"), ElementsAre("zqlibrary", "old", "kit-v1"));
     EXPECT_EQ(injectiveToString("3") + injectiveToString(3.0) + injectiveToString(nullptr), "\"3\"3nil");
 }
 
