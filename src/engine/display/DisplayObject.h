@@ -81,7 +81,7 @@ public:
     virtual void setHeight(double height);
 
     /// The upright box around the object in content coordinates.
-    Bounds contentBounds() const;
+    virtual Bounds contentBounds() const;
     double contentWidth() const { return contentBounds().width(); }
     double contentHeight() const { return contentBounds().height(); }
 

@@ -6,17 +6,27 @@
 #include <fmt/printf.h>
 #include <nlohmann/json.hpp>
 
+#include <regex>
+
 namespace zq {
 
-std::vector<std::string> stringSplit(std::string_view text, std::string_view separator) {
+std::vector<std::string> stringSplit(std::string_view text, std::string_view separatorPattern) {
+    const std::regex separator(separatorPattern.begin(), separatorPattern.end());
     std::vector<std::string> pieces;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t found = separator.empty() ? text.size() : text.find(separator, start);
-        const std::size_t end = std::min(found, text.size());
+    std::size_t start = 0;
+    std::match_results<std::string_view::const_iterator> found;
+    // An empty match is no separator: it would cut nothing and never move on.
+    auto flags = std::regex_constants::match_not_null;
+    while (std::regex_search(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), found, separator,
+                             flags)) {
+        const auto end = start + static_cast<std::size_t>(found.position(0));
         if (end > 0)
             pieces.emplace_back(text.substr(start, end - start));
-        start = end + separator.size();
+        start = end + static_cast<std::size_t>(found.length(0));
+        flags |= std::regex_constants::match_prev_avail;
     }
+    if (start < text.size())
+        pieces.emplace_back(text.substr(start));
     return pieces;
 }
 

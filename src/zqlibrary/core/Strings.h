@@ -11,9 +11,10 @@ namespace zq {
 
 using engine::lowerCase;
 
-/// Cuts a text at every `separator`. Two separators in a row give an empty piece; one at the very start or
-/// the very end gives none.
-std::vector<std::string> stringSplit(std::string_view text, std::string_view separator);
+/// Cuts a text at every match of `separatorPattern`, a regular expression (ECMAScript); a match of no
+/// characters is none. Two separators in a row give an empty piece; one at the very start or the
+/// very end gives none.
+std::vector<std::string> stringSplit(std::string_view text, std::string_view separatorPattern);
 /// Its name among the functions on texts.
 inline constexpr auto& split = stringSplit;
 

@@ -61,15 +61,18 @@ void* ZQRequire::loadMemoised(std::string_view name, std::type_index type) {
 
 void* ZQRequire::loadVersioned(std::string_view name, std::type_index type) {
     ModuleName wanted(name);
-    if (const auto redirect = redirects_.find(wanted.base);
-        wanted.version.empty() && redirect != redirects_.end()) {
+    // A redirect always counts as versioned, even when its target names no version: the old folder
+    // then holds the base name followed by a bare "-".
+    bool isVersioned = !wanted.version.empty();
+    if (const auto redirect = redirects_.find(wanted.base); !isVersioned && redirect != redirects_.end()) {
         const std::string_view requestedPrefix = wanted.prefix;
         wanted = ModuleName(redirect->second);
         if (wanted.prefix.empty())
             wanted.prefix = requestedPrefix;
+        isVersioned = true;
     }
 
-    if (!wanted.version.empty()) {
+    if (isVersioned) {
         try {
             return loadExactly(wanted.inOldFolder(), type);
         } catch (const std::exception&) {

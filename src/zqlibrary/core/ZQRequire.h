@@ -25,8 +25,8 @@ struct ZQRequireConfig {
 /// "Screens.ScreenGame.GameStyleSheet". A module is made on its first request and lives as long as the
 /// loader.
 ///
-/// A path is a prefix, a base name and, after a "-", an optional version. A versioned module is looked for
-/// in the folder "zqlibrary.old." first, then under its own path, then without its version.
+/// A path is a prefix, a base name and, after a "-", an optional version. A versioned or redirected module is
+/// looked for in the folder "zqlibrary.old." first, then under its own path, then without its version.
 class ZQRequire {
 public:
     explicit ZQRequire(const Runtime& runtime, const ZQRequireConfig& config = {});

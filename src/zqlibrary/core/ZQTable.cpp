@@ -135,11 +135,21 @@ int partition(Json& list, int low, int high, int pivotIndex, const Less& less) {
 }
 
 void quicksort(Json& list, int low, std::optional<int> high, const Less& less) {
-    const int length = static_cast<int>(list.size());
-    const int first = std::max(low, 1);
-    const int last = std::min(high.value_or(length), length);
-    if (first < last)
-        std::sort(list.begin() + (first - 1), list.begin() + last, orDefault(less));
+    const Less isLess = orDefault(less);
+    int first = std::max(low, 1);
+    int last = std::min(high.value_or(static_cast<int>(list.size())), static_cast<int>(list.size()));
+    // Only the partition steps compare, so an order that is not strict (`<=`) still ends; the smaller
+    // part is sorted first and the larger one in this loop, which keeps the depth logarithmic.
+    while (first < last) {
+        const int pivot = partition(list, first, last, first + (last - first) / 2, isLess);
+        if (pivot - first < last - pivot) {
+            quicksort(list, first, pivot - 1, isLess);
+            first = pivot + 1;
+        } else {
+            quicksort(list, pivot + 1, last, isLess);
+            last = pivot - 1;
+        }
+    }
 }
 
 } // namespace zq::table

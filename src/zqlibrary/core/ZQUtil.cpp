@@ -1,5 +1,6 @@
 #include "zqlibrary/core/ZQUtil.h"
 
+#include "engine/controls/Button.h"
 #include "engine/display/Display.h"
 #include "engine/runtime/FileDescriptor.h"
 #include "engine/runtime/Runtime.h"
@@ -129,11 +130,11 @@ bool isDisplayObject(const DisplayObject* object) {
 
 void depressButton(DisplayObject& button, TouchPhase phase) {
     Display& display = button.display();
-    const Point farBelow{0, button.contentBounds().yMax + ZQScreenDimensions(display).screenHeight};
-    const auto* const group = dynamic_cast<const Group*>(&button);
-    std::vector<DisplayObject*> parts = group ? group->descendants() : std::vector<DisplayObject*>();
-    parts.push_back(&button);
+    std::vector<DisplayObject*> parts{&button};
+    if (const auto* const states = dynamic_cast<const MultiStateButton*>(&button))
+        parts.assign(states->buttons().begin(), states->buttons().end());
     for (DisplayObject* const part : parts) {
+        const Point farBelow{0, part->contentBounds().yMax + ZQScreenDimensions(display).screenHeight};
         // A button heeds only the finger that pressed it.
         const engine::TouchId finger = display.touches().touchFocusedOn(*part).value_or(0);
         part->dispatchEvent(engine::kTouchEvent,

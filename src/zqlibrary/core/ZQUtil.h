@@ -15,6 +15,10 @@
 #include <variant>
 #include <vector>
 
+namespace engine {
+class Button;
+} // namespace engine
+
 namespace zq {
 
 /// A state, an input or a group of them that is made at run time: a small number, or in a debug build its
@@ -61,8 +65,20 @@ std::vector<Shape> setCollisionFilterForShapes(const Filter& filter, std::vector
 /// Whether there is an object and a group holds it.
 bool isDisplayObject(const DisplayObject* object);
 
-/// Makes a button, or each button of a group of them, let go of its pressed look and of the touch focus, as
-/// if the finger had slid far away.
+/// A control made of one button for each of its states.
+class MultiStateButton {
+public:
+    virtual const std::vector<engine::Button*>& buttons() const = 0;
+
+protected:
+    MultiStateButton() = default;
+    MultiStateButton(const MultiStateButton&) = default;
+    MultiStateButton& operator=(const MultiStateButton&) = default;
+    ~MultiStateButton() = default;
+};
+
+/// Makes a button let go of its pressed look and of the touch focus, as if the finger had slid far away:
+/// every state's button of a multi-state button, else the button itself.
 void depressButton(DisplayObject& button, TouchPhase phase = TouchPhase::moved);
 
 struct FileName {

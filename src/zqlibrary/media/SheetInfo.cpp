@@ -63,10 +63,8 @@ std::vector<int> frameIndexesFromImageSheetByName(const SheetInfo& info,
                                                   const std::vector<std::string>& names) {
     std::vector<int> indexes;
     for (const std::string& name : names) {
-        const auto index = info.getFrameIndex(name);
-        if (!index)
-            fail("ZQUtil", "frameIndexesFromImageSheetByName", "cant find image " + name);
-        indexes.push_back(*index);
+        if (const auto index = info.getFrameIndex(name))
+            indexes.push_back(*index);
     }
     return indexes;
 }

@@ -23,7 +23,7 @@ struct SheetInfo {
     std::optional<int> getFrameIndex(std::string_view name) const;
 };
 
-/// The positions of the frames, for a sprite's sequence. A name that the sheet lacks is an error.
+/// The positions of the frames, for a sprite's sequence. A name that the sheet lacks adds nothing.
 std::vector<int> frameIndexesFromImageSheetByName(const SheetInfo& info,
                                                   const std::vector<std::string>& names);
 std::vector<int> frameIndexesFromImageSheetByFormat(const SheetInfo& info, std::string_view format, int first,

@@ -12,6 +12,11 @@ std::optional<Bounds> TrimmedImage::localBounds() const {
         {}, {frame().sourceWidth.value_or(trimWidth()), frame().sourceHeight.value_or(trimHeight())});
 }
 
+Bounds TrimmedImage::contentBounds() const {
+    const Point standing = localToContent(reference());
+    return engine::Transform::place(standing, rotation, {xScale, yScale}, reference()).apply(*localBounds());
+}
+
 void TrimmedImage::setWidth(double width) {
     if (frame().sourceWidth)
         warnOfSetting("width");

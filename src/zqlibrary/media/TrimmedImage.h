@@ -15,6 +15,9 @@ public:
     double trimHeight() const { return drawnBounds().height(); }
 
     std::optional<Bounds> localBounds() const override;
+    /// The full picture's box under the image's own scale and rotation, wherever the image stands: the
+    /// scale and rotation of the groups above it do not enter.
+    Bounds contentBounds() const override;
     /// These warn, because they change what is drawn and not what is measured.
     void setWidth(double width) override;
     void setHeight(double height) override;

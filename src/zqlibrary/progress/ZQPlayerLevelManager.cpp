@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -25,10 +26,12 @@ constexpr const char* kDelta = "currentExperienceDelta";
 constexpr const char* kDeltaToLevelUp = "experienceDeltaToLevelUp";
 constexpr const char* kThresholds = "experienceForLevel";
 
-/// Levels are worked out one by one, so a damaged record must not lead to billions of them.
-constexpr int kHighestUsualLevel = 10'000;
+/// Leaves room to count the two levels above.
+constexpr int kHighestLevel = std::numeric_limits<int>::max() - 2;
 /// A gain of more levels than this saves the further ones together, at its end.
 constexpr int kLevelsSavedSingly = 10;
+/// A gain of more levels than this announces each of these, and then skips to the last of the rest.
+constexpr int kLevelsClimbedSingly = 1000;
 /// JSON cannot hold the infinity at which a steep curve would arrive.
 constexpr double kHighestThreshold = std::numeric_limits<double>::max();
 
@@ -42,9 +45,8 @@ Json newPlayerRecord(const PlayerLevelOptions& options) {
               {std::to_string(options.initialLevel + 1), jsonNumber(options.initialExperienceToLevelUp)}}}};
 }
 
-/// Leaves room to count the two levels above.
 int highestLevel(const PlayerLevelOptions& options) {
-    return std::clamp(options.maxLevel.value_or(0), kHighestUsualLevel, std::numeric_limits<int>::max() - 2);
+    return std::min(options.maxLevel.value_or(kHighestLevel), kHighestLevel);
 }
 
 bool isSound(const Json& record, const std::string& field, const PlayerLevelOptions& options) {
@@ -117,6 +119,8 @@ void ZQPlayerLevelManager::setCurrentExperience(double total) {
         return;
     for (int gained = 0; total >= getExperienceToLevelUp() && canEarnNextLevel(); ++gained) {
         const engine::ScopedValue putOff(isSavingPutOff_, isSavingPutOff_ || gained >= kLevelsSavedSingly);
+        if (gained >= kLevelsClimbedSingly)
+            skipTowards(total);
         const double need = getExperienceToLevelUp();
         increaseLevel();
         total += getCurrentExperience() - need; // what the level-up's listeners granted
@@ -157,12 +161,9 @@ double ZQPlayerLevelManager::calculateExperienceForLevel(int level, std::optiona
         return level == lastSeeded ? options_.initialExperienceToLevelUp : options_.initialExperience;
 
     const int reference = std::min(std::max(referenceLevel.value_or(level), options_.minLevel),
-                                   options_.maxLevel.value_or(highestLevel(options_)));
-    int reached = std::clamp(reference, lastSeeded, level - 1);
-    Rung rung = rungOf(reached);
-    while (reached < level)
-        rung = climb(rung, ++reached);
-    return rung.threshold;
+                                   options_.maxLevel.value_or(kHighestLevel));
+    const int reached = std::clamp(reference, lastSeeded, level - 1);
+    return climb({reached, rungOf(reached)}, level).rung.threshold;
 }
 
 void ZQPlayerLevelManager::dispatchLevelManagerEvent(PlayerLevelEvent::Phase phase) {
@@ -213,19 +214,27 @@ double ZQPlayerLevelManager::savedNumber(std::string_view function, std::string_
 }
 
 bool ZQPlayerLevelManager::isLevel(int level) const {
-    return level >= options_.minLevel &&
-           level <= std::min(options_.maxLevel.value_or(level), highestLevel(options_));
+    return level >= options_.minLevel && level <= highestLevel(options_);
+}
+
+bool ZQPlayerLevelManager::isSpelledOut(int level) const {
+    const auto& table = options_.experienceProgression.params.progressionTable;
+    return level <= options_.initialLevel + 1 || (!table.empty() && level <= table.rbegin()->first);
 }
 
 // A level that costs nothing is earned only where such levels must come to an end: below a highest level,
 // or among those whose thresholds are spelled out.
 bool ZQPlayerLevelManager::canEarnNextLevel() {
     const int next = getLevel() + 1;
-    if (!isLevel(next))
-        return false;
-    const auto& table = options_.experienceProgression.params.progressionTable;
-    const bool isSpelledOut = next <= options_.initialLevel + 1 || table.lower_bound(next) != table.end();
-    return options_.maxLevel || isSpelledOut || getExperienceToLevelUp() > thresholdOf(next - 1);
+    return isLevel(next) &&
+           (options_.maxLevel || isSpelledOut(next) || getExperienceToLevelUp() > thresholdOf(next - 1));
+}
+
+void ZQPlayerLevelManager::skipTowards(double total) {
+    const int next = getLevel() + 1;
+    const Step furthest = climb({next, rungOf(next)}, highestLevel(options_), total);
+    if (furthest.level > next)
+        savedInfo("setCurrentExperience")[kLevel] = furthest.level - 1;
 }
 
 std::optional<double> ZQPlayerLevelManager::savedThreshold(int level) const {
@@ -238,21 +247,69 @@ double ZQPlayerLevelManager::thresholdOf(int level) const {
     return saved ? *saved : calculateExperienceForLevel(level);
 }
 
-// After a jump the thresholds below are not all saved; the gaps are then climbed through from the start.
+// After a jump the thresholds below are not all saved; the curve is then climbed from the highest one that
+// is, or from the start.
 ZQPlayerLevelManager::Rung ZQPlayerLevelManager::rungOf(int level) const {
     if (const auto upper = savedThreshold(level), lower = savedThreshold(level - 1); upper && lower)
         return {*upper, *upper - *lower};
 
-    int reached = options_.initialLevel + 1;
-    Rung rung{thresholdOf(reached), thresholdOf(reached) - thresholdOf(reached - 1)};
-    while (reached < level) {
-        const auto saved = savedThreshold(++reached);
-        rung = saved ? Rung{*saved, *saved - rung.threshold} : climb(rung, reached);
+    const int lastSeeded = options_.initialLevel + 1;
+    int base = lastSeeded;
+    if (const Json* const thresholds = engine::objectField(savedInfo("getExperienceForLevel"), kThresholds)) {
+        for (const auto& [key, value] : thresholds->items()) {
+            int saved = 0;
+            const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), saved);
+            if (error == std::errc() && end == key.data() + key.size() && saved > base && saved <= level &&
+                savedThreshold(saved))
+                base = saved;
+        }
     }
-    return rung;
+    const double threshold = thresholdOf(base);
+    const double below = base == lastSeeded ? thresholdOf(base - 1) : rungOf(base - 1).threshold;
+    return climb({base, {threshold, threshold - below}}, level).rung;
 }
 
-ZQPlayerLevelManager::Rung ZQPlayerLevelManager::climb(Rung below, int level) const {
+ZQPlayerLevelManager::Step ZQPlayerLevelManager::climb(Step from, int target,
+                                                       std::optional<double> total) const {
+    const ExperienceProgression& curve = options_.experienceProgression;
+    const auto& table = curve.params.progressionTable;
+    Step at = from;
+    while (at.level < target) {
+        const int next = at.level + 1;
+        const Rung rung = stepUp(at.rung, next);
+        // A total goes as far as canEarnNextLevel() would take it.
+        if (total && !(*total >= rung.threshold &&
+                       (options_.maxLevel || isSpelledOut(next) || rung.threshold > at.rung.threshold)))
+            break;
+        at = {next, rung};
+
+        // Where every further level costs the same, the rest of the way is one stride.
+        if (stepUp(rung, next + 1).increment != rung.increment)
+            continue;
+        int last = target;
+        if (const auto entry = table.upper_bound(next);
+            curve.type == kTabledProgression && entry != table.end())
+            last = std::min(last, entry->first - 1);
+        double levels = last - next;
+        if (total && rung.increment > 0)
+            levels = std::min(levels, std::floor((*total - rung.threshold) / rung.increment));
+        else if (total && !options_.maxLevel)
+            levels =
+                std::min(levels, static_cast<double>(std::max(options_.initialLevel + 1,
+                                                              table.empty() ? 0 : table.rbegin()->first) -
+                                                     next));
+        if (levels < 1)
+            continue;
+        const double threshold = rung.threshold + levels * rung.increment;
+        const bool isSaturated = std::abs(threshold) > kHighestThreshold;
+        at = {
+            next + static_cast<int>(levels),
+            {std::clamp(threshold, -kHighestThreshold, kHighestThreshold), isSaturated ? 0 : rung.increment}};
+    }
+    return at;
+}
+
+ZQPlayerLevelManager::Rung ZQPlayerLevelManager::stepUp(Rung below, int level) const {
     const double increment = options_.experienceProgression.increment(level, below.increment);
     const double threshold = std::clamp(below.threshold + increment, -kHighestThreshold, kHighestThreshold);
     return {threshold, threshold - below.threshold};

@@ -29,7 +29,7 @@ struct PlayerLevelOptions {
     std::string key = "ZQPlayerLevelManager"; ///< in the settings file
     int initialLevel = 1;
     int minLevel = 0;
-    std::optional<int> maxLevel;              ///< without it the levels end at 10,000
+    std::optional<int> maxLevel;              ///< none: as high as an int counts
     double initialExperience = 0;             ///< the threshold of the initial level and of those below it
     double initialExperienceToLevelUp = 1500; ///< the threshold of the next: a total, not a difference
     ExperienceProgression experienceProgression;
@@ -57,7 +57,8 @@ public:
     /// What lay between this level and the next at the last level-up.
     double getExperienceDeltaToLevelUp() const;
     /// Goes up through every level that the total reaches, and never down. Experience that can bring no
-    /// further level is kept.
+    /// further level is kept. Beyond a thousand levels in one gain, it skips to the last of the rest,
+    /// which alone is announced.
     void setCurrentExperience(double total);
     /// Ignores an amount below 0.
     void increaseExperience(double amount);
@@ -82,6 +83,10 @@ private:
         double threshold;
         double increment;
     };
+    struct Step {
+        int level;
+        Rung rung;
+    };
 
     void save() const;
     void completeRecord();
@@ -91,11 +96,18 @@ private:
     double savedNumber(std::string_view function, std::string_view field) const;
 
     bool isLevel(int level) const;
+    /// Whether the seeds or the table of the curve give the level's cost.
+    bool isSpelledOut(int level) const;
     bool canEarnNextLevel();
+    /// Puts the level, unannounced, one below the highest that the total reaches.
+    void skipTowards(double total);
     std::optional<double> savedThreshold(int level) const;
     double thresholdOf(int level) const;
     Rung rungOf(int level) const;
-    Rung climb(Rung below, int level) const;
+    /// Follows the curve up to `target`; with a `total`, only as far as it pays for. Where the cost stops
+    /// changing it strides, so the number of levels does not matter.
+    Step climb(Step from, int target, std::optional<double> total = {}) const;
+    Rung stepUp(Rung below, int level) const;
 
     Runtime& runtime_;
     ZQSettingsFile& settings_;

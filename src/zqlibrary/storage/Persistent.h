@@ -79,6 +79,8 @@ public:
 
         const Persistent<Target>& target;
         std::optional<std::int64_t> T::*foreignKey;
+        /// The objects that refer to the target object of that key.
+        Finder<std::int64_t> find_by_foreign_key;
     };
 
     /// The objects of another class that refer to an object of this one.
@@ -140,8 +142,7 @@ public:
     template <class Target>
     One<Target> has_one(const Persistent<Target>& target, std::optional<std::int64_t> T::*key,
                         const std::optional<std::string>& foreign_key = {}) {
-        has_p(referTo(target, foreign_key), key);
-        return {target, key};
+        return {target, key, has_p(referTo(target, foreign_key), key)};
     }
 
     /// The other side of the target's has_one() towards this class or, where it has none, of its attribute
@@ -158,7 +159,8 @@ public:
 
     /// Inserts or updates the object's row, then saves what waits for it. Gives the primary key.
     std::int64_t save(T& object) const { return saveObject(object); }
-    void delete_(const T& object) const { deleteObject(object); }
+    /// Deletes the row of the object's key, and gives the statement's status, sql::Database::kSuccess.
+    int delete_(const T& object) const { return deleteObject(object); }
 
     T create(T values) const {
         save(values);

@@ -67,8 +67,10 @@ std::int64_t PersistentClass::saveObject(PersistentObject& object) const {
     return *object.id;
 }
 
-void PersistentClass::deleteObject(const PersistentObject& object) const {
+int PersistentClass::deleteObject(const PersistentObject& object) const {
+    // A statement that does not succeed throws, so one that returns has this status.
     execute(sql::deleteFrom(tableName_, sql::equals({primaryKey_, keyOf(object)})));
+    return sql::Database::kSuccess;
 }
 
 void PersistentClass::fill(PersistentObject& object, const sql::Row& row) const {

@@ -70,7 +70,7 @@ protected:
     std::string referTo(const PersistentClass& target, const std::optional<std::string>& foreignKey);
 
     std::int64_t saveObject(PersistentObject& object) const;
-    void deleteObject(const PersistentObject& object) const;
+    int deleteObject(const PersistentObject& object) const;
     void fill(PersistentObject& object, const sql::Row& row) const;
 
     std::vector<sql::Row> execute(const sql::Statement& statement) const;

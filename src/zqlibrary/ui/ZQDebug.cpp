@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <deque>
 #include <fstream>
 #include <utility>
@@ -56,10 +57,11 @@ private:
     void measure() {
         // By the steps' clock every frame takes the same time, so only the real one shows a slow machine.
         const engine::WallTime now = display().runtime().wallTime();
-        const Millis frameTime = std::max<Millis>(now - std::exchange(previousFrame_, now), 1ms);
+        const Millis frameTime = now - std::exchange(previousFrame_, now);
         if (rates_.size() == kSampleCount)
             rates_.pop_front();
-        rates_.push_back(static_cast<int>(1s / (frameTime - 1us)));
+        // A frame that the clock cannot tell from the one before measures nothing.
+        rates_.push_back(frameTime > 0ms ? static_cast<int>(std::floor(1000 / frameTime.count())) : 0);
 
         if (frameInRefresh_ == 0)
             refresh();

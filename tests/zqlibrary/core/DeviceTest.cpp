@@ -137,22 +137,27 @@ TEST_F(Core, CopyingAFileOverwritesOnlyWhenAsked) {
 }
 
 TEST_F(Core, ADepressedButtonSeesTheFingerFarAwayAndLosesTheFocus) {
-    auto& states = stage().add<Group>(display());
-    auto& button = states.add<engine::Rect>(display(), Bounds{10, 10, 50, 30});
-    std::vector<Point> touches;
+    auto& button = stage().add<Group>(display());
+    auto& face = button.add<engine::Rect>(display(), Bounds{10, 10, 50, 30});
+    std::vector<Point> touches, faceTouches;
     button.addEventListener(engine::kTouchEvent, *this, [&](const TouchEvent& touch) {
         if (touch.phase == TouchPhase::began)
             display().touches().setFocus(button, touch.id);
         touches.push_back(touch.position);
         return true;
     });
+    face.addEventListener(engine::kTouchEvent, *this, [&](const TouchEvent& touch) {
+        faceTouches.push_back(touch.position);
+        return false;
+    });
     down({20, 20});
-    depressButton(states);
+    depressButton(button);
     move({200, 200});
 
     EXPECT_THAT(touches, ElementsAre(Point{20, 20}, Point{0, 30 + 320}));
-    EXPECT_EQ(getObjectRect(button).v3, (Point{50, 30}));
-    EXPECT_TRUE(isDisplayObject(&button));
+    EXPECT_THAT(faceTouches, ElementsAre(Point{20, 20})) << "only a multi-state button passes it on";
+    EXPECT_EQ(getObjectRect(face).v3, (Point{50, 30}));
+    EXPECT_TRUE(isDisplayObject(&face));
 }
 
 TEST_F(Core, ADepressedButtonLetsGoWhicheverFingerHoldsIt) {

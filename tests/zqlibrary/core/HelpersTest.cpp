@@ -66,10 +66,41 @@ TEST(Tables, ListsAreJoinedShuffledAndSortedInPlace) {
     EXPECT_THROW(table::shuffle(random, none), engine::Error);
 }
 
+TEST(Tables, QuicksortTakesAnyOrderAndPlacesEqualsByItsPartitions) {
+    Json fives(40, 5);
+    fives.push_back(1);
+    table::quicksort(fives, 1, {}, std::less_equal<>());
+    Json sorted(40, 5);
+    sorted.insert(sorted.begin(), 1);
+    EXPECT_EQ(fives, sorted);
+
+    // Equal keys end where the middle pivots put them, not in their first order.
+    Json pairs = R"([[2, "a"], [1, "b"], [2, "c"], [1, "d"]])"_json;
+    table::quicksort(pairs, 1, {}, [](const Json& a, const Json& b) { return a[0] < b[0]; });
+    EXPECT_EQ(pairs, R"([[1, "b"], [1, "d"], [2, "c"], [2, "a"]])"_json);
+
+    for (Json small : {Json::array(), Json{7}}) {
+        const Json before = small;
+        table::quicksort(small);
+        EXPECT_EQ(small, before);
+    }
+}
+
 TEST(Texts, SplitKeepsEmptyPiecesOnlyInTheMiddle) {
-    EXPECT_THAT(stringSplit(".a..b.", "."), ElementsAre("a", "", "b"));
-    EXPECT_THAT(split("a, b", ", "), ElementsAre("a", "b"));
-    EXPECT_THAT(stringSplit("", "."), IsEmpty());
+    using Pieces = std::vector<std::string>;
+    const std::tuple<const char*, const char*, Pieces> cases[] = {
+        {".a..b.", R"(\.)", {"a", "", "b"}},
+        {"a, b", ", ", {"a", "b"}},
+        {"", R"(\.)", {}},
+        {"k = v;x", " *[=;] *", {"k", "v", "x"}},
+        {"a12b3", "[0-9]+", {"a", "b"}},
+        {"a.b", ".", {"", ""}},
+        {"a b", " *", {"a", "b"}},
+        {"aaa", "^a", {"aa"}},
+    };
+    for (const auto& [text, pattern, pieces] : cases)
+        EXPECT_EQ(stringSplit(text, pattern), pieces) << text << " at " << pattern;
+    EXPECT_THAT(split("zqlibrary.old.kit-v1", R"(\.)"), ElementsAre("zqlibrary", "old", "kit-v1"));
     EXPECT_EQ(injectiveToString("3") + injectiveToString(3.0) + injectiveToString(nullptr), "\"3\"3nil");
 }
 

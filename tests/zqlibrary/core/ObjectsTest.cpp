@@ -17,17 +17,20 @@ using Text = std::string;
 
 class Loader : public Test, public support::Rig {
 protected:
-    ZQRequire loader{runtime(), {.redirects = {{"kit", "kit-v1"}, {"moved", "there.renamed"}}}};
+    ZQRequire loader{runtime(),
+                     {.redirects = {{"kit", "kit-v1"}, {"moved", "there.renamed"}, {"bare", "bare"}}}};
 };
 
 TEST_F(Loader, TriesTheOldFolderThenTheFullNameThenThePlainOne) {
-    for (const char* path : {"zqlibrary.old.kit-v1", "a.kit-v1", "a.kit", "a.kit-v2", "there.renamed"})
+    for (const char* path : {"zqlibrary.old.kit-v1", "a.kit-v1", "a.kit", "a.kit-v2", "there.renamed",
+                             "zqlibrary.old.bare-", "a.bare"})
         loader.provideValue<Text>(path, path);
 
     const std::tuple<Text, Text, std::size_t> cases[] = {
-        {"a.kit", "zqlibrary.old.kit-v1", 0}, {"b.kit-v1", "zqlibrary.old.kit-v1", 0},
-        {"a.kit-v2", "a.kit-v2", 0},          {"a.kit-v3", "a.kit", 1},
-        {"here.moved", "there.renamed", 0},
+        {"a.kit", "zqlibrary.old.kit-v1", 0},  {"b.kit-v1", "zqlibrary.old.kit-v1", 0},
+        {"a.kit-v2", "a.kit-v2", 0},           {"a.kit-v3", "a.kit", 1},
+        {"here.moved", "there.renamed", 0},    {"a.bare", "zqlibrary.old.bare-", 0},
+        {"a.bare-", "zqlibrary.old.bare-", 0},
     };
     for (const auto& [name, served, lines] : cases) {
         console.clear();

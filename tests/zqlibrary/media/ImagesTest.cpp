@@ -69,12 +69,31 @@ TEST_F(ImagesTest, ATrimmedImageMeasuresAsItsFullPicture) {
               (Size{40, 20}));
     image->rotation = 90;
     EXPECT_NEAR(image->contentWidth(), 50, 1e-9);
+    EXPECT_NEAR(image->contentHeight(), 100, 1e-9);
 
     console.clear();
     image->setWidth(80);
     EXPECT_THAT(console, ElementsAre("WARNING: Setting width on a trimmed image."));
     EXPECT_EQ(image->width(), 100);
     EXPECT_EQ(dynamic_cast<TrimmedImage&>(*image).trimWidth(), 80);
+}
+
+TEST_F(ImagesTest, ATrimmedImageIsBoundedByItsOwnScaleAndTurnOnly) {
+    auto& turned = stage().add<Group>(display());
+    turned.setPosition({200, 100});
+    turned.setScale(2);
+    turned.rotation = 90;
+    auto& inTurned = turned.insert(images.newImage({"cut", kFile, trimmed}));
+    inTurned.x = 10;
+    inTurned.xScale = 1.5;
+    EXPECT_EQ(inTurned.contentBounds(), (Bounds{125, 95, 275, 145}));
+
+    // Its box stays on the picture whichever point of it stands at (x, y).
+    auto& cornered = stage().insert(images.newImage({"cut", kFile, trimmed}));
+    cornered.setPosition({100, 100});
+    cornered.rotation = 90;
+    cornered.setReferencePoint(ReferencePoint::topLeft);
+    EXPECT_EQ(cornered.contentBounds(), (Bounds{75, 50, 125, 150}));
 }
 
 TEST_F(ImagesTest, ADescriptionIsAFrameAFileABuilderOrNothing) {
@@ -113,10 +132,6 @@ TEST_F(ImagesTest, WhatIsMissingIsNamed) {
          "ERROR : ZQUtil : imageFromImageSheet - missing input "},
         {[&] { images.imageFromImageSheet(kFile, "assets.x", 1); },
          "ZQUtil : getSheetInfoAndIndex - Incorrect sheetNameOrSheetInfo!"},
-        {[&] {
-             frameIndexesFromImageSheetByName(trimmed, {"cut", "x"});
-         },
-         "ERROR : ZQUtil : frameIndexesFromImageSheetByName - cant find image x"},
     };
     for (const auto& [call, message] : cases)
         EXPECT_THAT(call, testing::ThrowsMessage<engine::Error>(testing::StrEq(message)));
@@ -133,6 +148,7 @@ TEST_F(ImagesTest, ASpriteOfNumberedFramesCanRemoveItselfAfterOnePass) {
     const auto [sheet, info] = images.newImageSheet(kFile, kModule);
     const std::vector<int> frames = frameIndexesFromImageSheetByFormat(info, "coin_%02d", 5, 0, -2);
     EXPECT_THAT(frames, ElementsAre(6, 4, 2));
+    EXPECT_THAT(frameIndexesFromImageSheetByFormat(info, "coin_%02d", 4, 7), ElementsAre(5, 6));
 
     const Handle<engine::Sprite> sprite = stage().insert(images.newSprite(sheet, {{"spin", frames}}));
     int events = 0;

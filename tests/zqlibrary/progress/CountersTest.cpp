@@ -110,11 +110,28 @@ TEST_F(PlayerLevelTest, ACurveThatStopsGrowingStopsTheLevels) {
     }
 }
 
-TEST_F(PlayerLevelTest, AVastGainEndsAtTheLastLevelAndIsSaved) {
+TEST_F(PlayerLevelTest, FarLevelsFollowTheCurveAndAVastGainSkipsToTheLastOne) {
+    // Levels 3 and 4 cost 3000 and 6000, and from level 5 on every level costs the ceiling.
+    const ExperienceProgression curve{kGeometricProgression, {.base = 2, .ceiling = 7000}};
+    const auto thresholdOf = [](double level) { return 17500 + (level - 5) * 7000; };
+    auto& jumper = newPlayer(curve);
+    jumper.setLevel(20'000'000);
+    EXPECT_EQ(jumper.getExperienceToLevelUp(), thresholdOf(20'000'001));
+    EXPECT_EQ(jumper.calculateExperienceForLevel(1'000'000, 2), thresholdOf(1'000'000));
+
+    auto& climber = newPlayer(curve);
+    climber.increaseExperience(thresholdOf(30'000) + 10);
+    EXPECT_EQ(climber.getLevel(), 30'000);
+    EXPECT_EQ(climber.getExperienceDelta(), 10);
+    ASSERT_EQ(events.size(), 1000u + 2);
+    EXPECT_EQ(events[1000],
+              fmt::format("up 30000: {:g}/{:g}, 0/7000", thresholdOf(30'000), thresholdOf(30'001)));
+
     library().settings.write("vast", {{"currentLevel", 9900}});
     player({.key = "vast", .experienceProgression = {kConstantProgression, {.base = 1}}})
         .increaseExperience(1e300);
-    EXPECT_EQ(readJson(kSettingsFile)["vast"]["currentLevel"], 10'000);
+    EXPECT_EQ(readJson(kSettingsFile)["vast"]["currentLevel"], std::numeric_limits<int>::max() - 2);
+    EXPECT_EQ(readJson(kSettingsFile)["vast"]["currentExperience"], 1e300);
 }
 
 TEST_F(PlayerLevelTest, ABonusFromALevelUpListenerIsNotLost) {

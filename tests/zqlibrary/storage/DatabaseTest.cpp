@@ -122,7 +122,7 @@ TEST_F(DatabaseTest, SavingAgainUpdatesThePresentValuesOfThatRowAlone) {
     EXPECT_THAT(titles(books.find().all()), ElementsAre("final", "other"));
     EXPECT_EQ(books.find(1).next()->price, 3);
 
-    books.delete_(book);
+    EXPECT_EQ(books.delete_(book), sql::Database::kSuccess);
     EXPECT_THAT(titles(books.find().all()), ElementsAre("other"));
     EXPECT_TRUE(book.hasRow());
 
@@ -222,6 +222,8 @@ TEST_F(DatabaseTest, RelatedObjectsAreSavedAfterTheirOwnerAndWithItsKey) {
     books.save(*book);
     shelves.save(second);
     EXPECT_THAT(titles(books.find("shelves_code = 1").all()), ElementsAre("a"));
+    EXPECT_THAT(titles(shelfOf.find_by_foreign_key(2).all()), ElementsAre("b"));
+    EXPECT_THAT([&] { shelfOf.find_by_foreign_key(std::nullopt); }, failsWith("Cannot find without a value"));
     EXPECT_THAT([&] { booksOf.set(second, {nullptr}); },
                 failsWith("Not an object of class Shop.Book (got nil)"));
 }

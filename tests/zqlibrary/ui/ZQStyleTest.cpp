@@ -401,6 +401,11 @@ TEST_F(ZQStyleTest, AStateButtonShowsOneStateAndItsHandlersSwitchIt) {
     box->goToPreviousState();
     EXPECT_EQ(box->currentStateButton(), find("stuck"));
 
+    down(box->currentStateButton()->contentBounds().center());
+    ASSERT_TRUE(box->currentStateButton()->isPressed());
+    depressButton(*box);
+    EXPECT_FALSE(box->currentStateButton()->isPressed());
+
     const auto empty = style.newStateButton({});
     empty->goToNextState();
     empty->goToPreviousState();

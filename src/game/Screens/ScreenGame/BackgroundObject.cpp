@@ -7,8 +7,8 @@ namespace game {
 
 BackgroundObject::BackgroundObject(zq::ZQLibrary& library, BackgroundPools& pools, BackgroundObjectType type,
                                    const zq::LoadedSheet& sheet, const std::string& frame)
-    : Image(library.display, sheet.imageSheet,
-            frameIndexesFromImageSheetByName(sheet.sheetInfo, {frame}).front()),
+    : Image(library.display, sheet.imageSheet, // a frame that the sheet lacks is 0, which the image refuses
+            sheet.sheetInfo.getFrameIndex(frame).value_or(0)),
       ZQGameObject(library.life, {.teardown = kTeardownNotification}),
       cacheId(type),
       pools_(pools) {

@@ -27,7 +27,8 @@ zq::ZQStateMachine<SpawnState, SpawnState>::Definition spawnMachine() {
 }
 
 int frameIndexOf(const zq::SheetInfo& info, SpawnType type) {
-    return frameIndexesFromImageSheetByName(info, {frameOfSpawnType(type)}).front();
+    // The image refuses the frame 0 that stands for one that the sheet lacks.
+    return info.getFrameIndex(frameOfSpawnType(type)).value_or(0);
 }
 
 } // namespace

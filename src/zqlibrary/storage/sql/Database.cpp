@@ -6,6 +6,9 @@
 #include <sqlite3.h>
 
 namespace zq::sql {
+
+static_assert(Database::kSuccess == SQLITE_OK);
+
 namespace {
 
 using Prepared = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;

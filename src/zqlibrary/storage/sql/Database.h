@@ -23,6 +23,9 @@ public:
 /// a call; one that meets somebody else's lock fails at once rather than hold up the frame.
 class Database {
 public:
+    /// SQLite's status of a statement that succeeded.
+    static constexpr int kSuccess = 0;
+
     /// Runs open().
     explicit Database(const std::filesystem::path& file = {}) { open(file); }
 

@@ -2,6 +2,7 @@
 
 #include "engine/controls/Button.h"
 #include "zqlibrary/core/Types.h"
+#include "zqlibrary/core/ZQUtil.h"
 
 #include <variant>
 
@@ -19,7 +20,7 @@ struct ButtonState {
 
 /// One button for each state, all in one place and one of them visible. A press runs the handlers of that
 /// one and changes nothing by itself: they decide which state comes next.
-class ZQStateButton : public Group {
+class ZQStateButton : public Group, public MultiStateButton {
 public:
     ZQStateButton(Display& display, const std::vector<ButtonState>& states,
                   const StateSelector& initialState = 1);
@@ -36,7 +37,7 @@ public:
     engine::Button* currentStateButton() const { return getButtonForState(current_); }
 
     engine::Button* getButtonForState(const StateSelector& state) const;
-    const std::vector<engine::Button*>& buttons() const { return buttons_; }
+    const std::vector<engine::Button*>& buttons() const override { return buttons_; }
 
     /// Drops the press, drag and release handlers of every state.
     void removeTouchListeners();
