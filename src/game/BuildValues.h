@@ -16,7 +16,7 @@ struct BuildValues {
     zq::ZQStore store = zq::ZQStore::google;
 
     std::string fileHost; ///< base address of the ad, catalogue and promotion documents
-    std::string linkHost; ///< base address of the short links: registration and sharing
+    std::string linkHost; ///< base address of the short links: registration, sharing and push
     std::string moreGamesUrl;
 
     std::string appstoreID;

@@ -141,6 +141,7 @@ ZQConfig::ZQConfig(const BuildValues& build) : library(libraryConfig(build)) {
 
     push.appKey = build.debug ? build.debugAppKey : build.appKey;
     push.appSecret = build.debug ? build.debugAppSecret : build.appSecret;
+    push.linkBaseURL = address(build.linkHost, "/");
 }
 
 } // namespace game

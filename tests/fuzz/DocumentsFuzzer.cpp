@@ -83,9 +83,8 @@ void useGraph(Trial& trial, const zq::ZQLibrary& library) {
         if (name.starts_with("graph/"))
             trial.rig().host().desktopServices().socialNetwork.cannedResponses.push_back(content);
     }
-    auto& fb =
-        trial.make<zq::ZQFB>(library.runtime, library.engine.network, library.services, library.settings,
-                             zq::ZQFBConfig{.appToken = "token", .graphURL = "http://graph.invalid"});
+    auto& fb = trial.make<zq::ZQFB>(library.runtime, library.engine.network, library.services,
+                                    library.settings, zq::ZQFBConfig{.appToken = "token"});
     fb.setScore(10);
     fb.getUserFriendsWithApp({});
     fb.getUserFriends({});

@@ -102,10 +102,10 @@ TEST(UpgradePriceTest, PricesStepUpAtTheEdgesOfTheirBands) {
         Upgrade upgrade;
         int level;
         std::optional<int> price;
-    } rows[] = {{spawnLimit, 1, 2},     {spawnLimit, 2, 20},          {spawnLimit, 20, 400},
-                {spawnLimit, 21, 840},  {spawnTime, 10, 50},          {spawnTime, 11, 110},
-                {maxPoke, 35, 2100},    {maxPoke, 36, 4320},          {spawnType, 0, 25},
-                {spawnType, 14, 15000}, {spawnType, 15, std::nullopt}};
+    } rows[] = {{spawnLimit, -1, -80}, {spawnLimit, 1, 2},     {spawnLimit, 2, 20},
+                {spawnLimit, 20, 400}, {spawnLimit, 21, 840},  {spawnTime, 10, 50},
+                {spawnTime, 11, 110},  {maxPoke, 35, 2100},    {maxPoke, 36, 4320},
+                {spawnType, 0, 25},    {spawnType, 14, 15000}, {spawnType, 15, std::nullopt}};
     for (const auto& row : rows)
         EXPECT_EQ(UpgradesManager::getUpgradePriceForLevel(row.upgrade, row.level), row.price) << row.level;
 }
@@ -331,6 +331,25 @@ TEST_F(PlayTest, AFishPutAwayInsideTheRingComesBackWithNoTraceOfIt) {
     EXPECT_EQ(game().pokeCounter(), 1) << "a fish that is not touching does not poke again";
 }
 
+TEST_F(PlayTest, AFishThatReachesAWallAfterTheGameIsPutAwayAtTheNextStep) {
+    enterPlay();
+    Spawn& fleeing = firstFish();
+    waitFor(GameState::over);
+    const zq::ZQScreenDimensions& screen = library().screen;
+    fleeing.setPosition({screen.screenLeft - screen.screenWidth / 2 - 50, screen.centerY});
+
+    step();
+    EXPECT_EQ(fleeing.state(), SpawnState::final);
+    EXPECT_THAT(fish(), ElementsAre(&fleeing)) << "still live";
+    step();
+    EXPECT_THAT(fish(), IsEmpty());
+    EXPECT_FALSE(fleeing.isShown());
+
+    waitFor(GameState::start);
+    ASSERT_EQ(&firstFish(), &fleeing);
+    EXPECT_EQ(fleeing.state(), SpawnState::initial);
+}
+
 // The spawner and the coins.
 
 TEST_F(PlayTest, FishComeFromOffScreenAtTheirIntervalUpToTheLimitAndRareSpeciesLast) {
@@ -389,10 +408,14 @@ TEST_F(PlayTest, ACaughtCoinPaysOnceAndAMissedOneNothing) {
         other->x = -100;
     ASSERT_EQ(&nextCoin(), &coin) << "it is reused";
     coin.setPosition(hero().head().position());
-    step(2);
+    step();
+    EXPECT_EQ(coin.state(), CoinState::initial) << "it is collected a moment after the touch";
+    step();
+    EXPECT_EQ(coin.state(), CoinState::collected);
     EXPECT_EQ(coins(), 5);
     coin.collect([] { FAIL() << "collected twice"; }, {});
     EXPECT_NEAR(waitUntil([&] { return !coin.isShown(); }).count(), 500, 3 * kStep);
+    EXPECT_EQ(coin.state(), CoinState::final);
     EXPECT_THAT(liveCoins(), testing::Not(Contains(&coin)));
     EXPECT_EQ(soundsOf("snd_ingame_get_coin"), 1);
     EXPECT_THAT(texts(), Contains("5"));

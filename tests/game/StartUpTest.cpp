@@ -44,6 +44,7 @@ TEST(BuildValuesTest, AFileSetsWhatItNamesAndTheAddressesFollow) {
     EXPECT_EQ(config.gameNetwork.leaderboards.at(kLeaderboardBestTime).gamecenterID,
               "com.maker.fizo.leaderboard.time");
     EXPECT_EQ(config.push.appKey, "trial");
+    EXPECT_EQ(config.push.linkBaseURL, "https://links.test/");
 }
 
 TEST(BuildValuesTest, TheMoreGamesAddressNamesTheGameOnceInItsQuery) {
@@ -61,6 +62,26 @@ TEST(CaseOfTest, AKeyWithoutAnEntryTakesTheDefaultOrGivesNothing) {
     EXPECT_EQ(caseOf("halve", cases, 4), std::nullopt);
     cases.default_ = [](int number) { return -number; };
     EXPECT_EQ(caseOf("halve", cases, 4), -4);
+}
+
+TEST(CaseOfTest, AnEmptyBodyOrANilKeyStopsTheProgramAndSaysWhich) {
+    support::Rig rig;
+    using Calls = Cases<std::string, void()>;
+    const Calls cases{.entries = {{"sing", [] {}}, {"hum", nullptr}}};
+    const Calls emptyDefault{.entries = cases.entries, .default_ = std::function<void()>()};
+    const auto stops = [](const std::string& text) {
+        return ThrowsMessage<engine::Error>("ERROR : Util : caseOf - " + text);
+    };
+
+    EXPECT_NO_THROW(caseOf("whistle", cases));
+    EXPECT_THAT([&] { caseOf("hum", cases); }, stops("body of case 'hum' is neither a function nor nil."));
+    EXPECT_THAT([&] { caseOf("whistle", emptyDefault); },
+                stops("body of default case, arising from case 'whistle', is neither a function nor nil."));
+    EXPECT_THAT([&] { caseOf(rig.runtime(), std::nullopt, emptyDefault); },
+                stops("nil case is not allowed. caseOf body printed above in the console."));
+    EXPECT_THAT(rig.console,
+                testing::IsSupersetOf({HasSubstr("[sing] => \"function\""), HasSubstr("[hum] => \"empty\""),
+                                       HasSubstr("[default] => \"empty\"")}));
 }
 
 TEST(BuildValuesTest, ABadFileIsRefusedInOneLineThatSaysWhy) {

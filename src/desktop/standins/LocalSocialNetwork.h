@@ -24,11 +24,14 @@ public:
     void logout() override;
     void request(const engine::GraphRequest& request) override;
     void showDialog(const std::string& action, const engine::SocialParameters& params) override;
-    std::string graphAddress() const override { return "https://graph.invalid/"; }
+    std::string graphAddress() const override { return graph; }
     void reportInstall(const std::string& appId) override;
 
     /// While there are any, these answer the next requests: for trying out what a real network might send.
     std::deque<std::string> cannedResponses;
+    /// Where its pages link to, and where plain web requests to the graph go. It leads nowhere unless it is
+    /// pointed at a server, with a slash at its end.
+    std::string graph = "https://graph.invalid/";
 
 private:
     void answer(engine::SocialEvent event);

@@ -30,6 +30,7 @@ public:
     void purchase(const std::vector<std::string>& productIdentifiers) override;
     void restore() override;
     void finishTransaction(const engine::Transaction& transaction) override;
+    bool redeliversUnfinished() const override { return true; }
 
     /// Off, it is a store without a connection: it makes no purchases and never sends its product list.
     bool isReachable = true;

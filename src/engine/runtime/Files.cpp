@@ -2,6 +2,8 @@
 
 #include "engine/runtime/FileDescriptor.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -28,9 +30,22 @@ std::error_code writeAll(const FileDescriptor& file, std::string_view content) {
     return {};
 }
 
-std::error_code writeDurably(const fs::path& path, std::string_view content) {
-    const FileDescriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+/// Writes `content` and then sets the file's modification time, which the write itself would set to the
+/// system's clock.
+std::error_code writeStamped(const FileDescriptor& file, std::string_view content, WallTime time) {
     if (const auto error = writeAll(file, content))
+        return error;
+    const auto sinceEpoch = std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch());
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(sinceEpoch);
+    const std::array<timespec, 2> times{
+        timespec{.tv_sec = 0, .tv_nsec = UTIME_OMIT},
+        timespec{.tv_sec = seconds.count(), .tv_nsec = (sinceEpoch - seconds).count()}};
+    return ::futimens(file.get(), times.data()) == 0 ? std::error_code() : lastError();
+}
+
+std::error_code writeDurably(const fs::path& path, std::string_view content, WallTime time) {
+    const FileDescriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (const auto error = writeStamped(file, content, time))
         return error;
     return ::fsync(file.get()) == 0 ? std::error_code() : lastError();
 }
@@ -67,13 +82,22 @@ std::optional<std::string> Files::read(std::string_view name, Directory director
     return path ? readFile(*path) : std::nullopt;
 }
 
+std::optional<WallTime> Files::modificationTime(std::string_view name, Directory directory) const {
+    const auto path = pathFor(name, directory);
+    std::error_code error;
+    const auto written = path ? fs::last_write_time(*path, error) : fs::file_time_type();
+    if (!path || error)
+        return std::nullopt;
+    return std::chrono::time_point_cast<WallTime::duration>(std::chrono::file_clock::to_sys(written));
+}
+
 std::error_code Files::write(std::string_view name, Directory directory, std::string_view content) const {
     const auto path = writablePathFor(name, directory);
     if (!path)
         return std::make_error_code(std::errc::permission_denied);
 
     const fs::path draft = path->string() + ".new";
-    std::error_code error = writeDurably(draft, content);
+    std::error_code error = writeDurably(draft, content, clock_());
     if (!error)
         fs::rename(draft, *path, error);
     if (error) {
@@ -91,7 +115,7 @@ std::error_code Files::append(std::string_view name, Directory directory, std::s
     const auto path = writablePathFor(name, directory);
     if (!path)
         return std::make_error_code(std::errc::permission_denied);
-    return writeAll(FileDescriptor(*path, O_WRONLY | O_CREAT | O_APPEND), content);
+    return writeStamped(FileDescriptor(*path, O_WRONLY | O_CREAT | O_APPEND), content, clock_());
 }
 
 std::optional<std::string> Files::moveAside(std::string_view name, Directory directory) const {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/runtime/Time.h"
+
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +23,10 @@ public:
         std::filesystem::path temporary; ///< may be emptied between runs
     };
 
-    explicit Files(Roots roots) : roots_(std::move(roots)) {}
+    /// Every file that these write is stamped with a time of `clock`, the runtime's calendar clock, so that a
+    /// run on a virtual clock finds the same ages of its files each time.
+    explicit Files(Roots roots, std::function<WallTime()> clock = std::chrono::system_clock::now)
+        : roots_(std::move(roots)), clock_(std::move(clock)) {}
 
     const std::filesystem::path& root(Directory directory) const;
     std::optional<std::filesystem::path> pathFor(std::string_view name, Directory directory) const;
@@ -28,6 +34,9 @@ public:
     bool exists(std::string_view name, Directory directory) const;
     /// The whole file, or nothing when it is missing or unreadable.
     std::optional<std::string> read(std::string_view name, Directory directory) const;
+    /// When the file was last written, on the clock above for a file written through these, or nothing when
+    /// it is missing.
+    std::optional<WallTime> modificationTime(std::string_view name, Directory directory) const;
 
     /// Replaces the whole file. Whatever happens, a crash or a power cut included, the file afterwards holds
     /// either all of the old content or all of the new; without an error it is the new, and it is on disk.
@@ -44,6 +53,7 @@ private:
     std::optional<std::filesystem::path> writablePathFor(std::string_view name, Directory directory) const;
 
     Roots roots_;
+    std::function<WallTime()> clock_;
 };
 
 /// The whole of a regular file anywhere, or nothing when it is missing or unreadable.

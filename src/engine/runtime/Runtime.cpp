@@ -8,8 +8,8 @@ Runtime::Runtime(RuntimeOptions options)
     : device(std::move(options.device)),
       fixedSeed(options.seed),
       console(std::move(options.console)),
-      files(std::move(options.directories)),
-      wallClock_(std::move(options.wallClock)) {
+      files(std::move(options.directories), options.wallClock),
+      wallClock_(options.wallClock) {
     random.seed(fixedSeed.value_or(0));
 }
 

@@ -48,6 +48,9 @@ public:
     virtual void restore() = 0;
     /// Says that the transaction was dealt with for good, so that it does not come again.
     virtual void finishTransaction(const Transaction& transaction) = 0;
+    /// Whether a payment that was never finished comes again when the store is next started. One that does
+    /// not delivers every payment once, and the program must keep it then or never.
+    virtual bool redeliversUnfinished() const = 0;
 };
 
 } // namespace engine

@@ -23,6 +23,14 @@ int bandedPrice(int rate, int level) {
     return rate * factor * level;
 }
 
+/// Its first level is nearly free, and levels below it cost at the top band's rate.
+int spawnLimitPrice(int level) {
+    constexpr int kRate = 10;
+    if (level == 1)
+        return kFirstSpawnLimitPrice;
+    return level < 1 ? 8 * kRate * level : bandedPrice(kRate, level);
+}
+
 } // namespace
 
 const char* UpgradesManager::creditOf(Upgrade upgrade) {
@@ -44,7 +52,7 @@ std::optional<int> UpgradesManager::getUpgradePriceForLevel(Upgrade upgrade, int
     case Upgrade::maxPoke:
         return bandedPrice(15, level);
     case Upgrade::spawnLimit:
-        return level == 1 ? kFirstSpawnLimitPrice : bandedPrice(10, level);
+        return spawnLimitPrice(level);
     case Upgrade::spawnTime:
         return bandedPrice(5, level);
     case Upgrade::spawnType:

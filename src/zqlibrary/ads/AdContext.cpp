@@ -19,9 +19,13 @@ std::string AdContext::closeImage() const {
     return base.libAssetsFolder + "ZQClose_button.png";
 }
 
+void AdContext::postSuspend() const {
+    runtime.bus.dispatchEvent(engine::kSystemEvent, engine::SystemEvent::suspend);
+}
+
 void AdContext::suspendForAd(const Owner& owner) const {
     engine::EventTarget& bus = runtime.bus;
-    bus.dispatchEvent(engine::kSystemEvent, engine::SystemEvent::suspend);
+    postSuspend();
     runtime.post(owner, [&bus] { bus.dispatchEvent(engine::kSystemEvent, engine::SystemEvent::resume); });
 }
 

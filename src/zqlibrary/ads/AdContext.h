@@ -37,8 +37,11 @@ struct AdContext {
     /// The file of the picture that closes an ad.
     std::string closeImage() const;
 
-    /// For an ad that leads the player away: tells the program that it is suspended, so that it saves, and in
-    /// the next step that it is back. The system cannot be relied on for that, since no browser may open.
+    /// For an ad that takes the player out of the program: tells the program that it is suspended, so that it
+    /// saves. The device's own resume follows when the player comes back.
+    void postSuspend() const;
+    /// The same for an ad whose way out may lead nowhere, as on a desktop, where no browser may open: in the
+    /// next step it tells the program that it is back.
     void suspendForAd(const Owner& owner) const;
 };
 

@@ -54,7 +54,8 @@ public:
     }
 
     /// The next of the keys to try after a failure: the lowest priority wins, and the later of equals. None
-    /// is chosen twice in a round, which ends when this gives null or with endBackfill().
+    /// is chosen twice in a round, which ends when this gives null or with endBackfill(). The caller puts
+    /// the key it asks on the tried list, with markTried().
     const Entry* nextBackfill(const std::vector<std::string>& among, std::string_view failedKey) {
         const Entry* best = nullptr;
         for (const std::string& key : among) {
@@ -65,13 +66,12 @@ public:
             if (priority > 0 && (!best || priority <= best->rank.backfillPriority))
                 best = entry;
         }
-        if (best)
-            tried_.push_back(best->key);
-        else
+        if (!best)
             endBackfill();
         return best;
     }
 
+    void markTried(std::string key) { tried_.push_back(std::move(key)); }
     void endBackfill() { tried_.clear(); }
 
 private:

@@ -142,8 +142,10 @@ void ZQBanner::onFailure(const std::string& networkKey, RequestState reportedSta
 }
 
 void ZQBanner::showBackfillBanner() {
-    if (const auto* const next = networks_.nextBackfill(networks_.keys(), current_))
+    if (const auto* const next = networks_.nextBackfill(networks_.keys(), current_)) {
+        networks_.markTried(next->key);
         showBanner(next->key);
+    }
 }
 
 void ZQBanner::onPluginAdResponse(const BannerPluginResponse& response) {

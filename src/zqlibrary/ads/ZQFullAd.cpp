@@ -83,14 +83,10 @@ void ZQFullAd::choose(const std::string& name, const AdFields& entry) {
 }
 
 bool ZQFullAd::isFresh(const std::string& file) const {
-    const auto path = context_.runtime.files.pathFor(file, Directory::temporary);
-    std::error_code error;
-    const auto written = std::filesystem::last_write_time(path.value_or(""), error);
-    if (error)
-        return false;
-    const Timestamp writtenAt =
-        std::chrono::floor<std::chrono::seconds>(std::chrono::file_clock::to_sys(written));
-    return currentTimestamp(context_.runtime) - writtenAt <= kImageLifetime;
+    const auto written = context_.runtime.files.modificationTime(file, Directory::temporary);
+    return written &&
+           currentTimestamp(context_.runtime) - std::chrono::floor<std::chrono::seconds>(*written) <=
+               kImageLifetime;
 }
 
 void ZQFullAd::takeDownloaded(const FullAdEntry& entry) {

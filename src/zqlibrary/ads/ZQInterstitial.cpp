@@ -9,6 +9,14 @@ namespace {
 
 constexpr Seconds kNoCutOff{-1};
 
+/// Whether a request goes on: a whole number from 1 to 100 has to stay below the chance in percent, which
+/// lets 29 requests in 100 through for a chance of 0.3 and 99 for a chance of 1. The tolerance keeps that
+/// true of every whole percentage, some of which, such as 0.07, come out a shade above in floating point.
+bool passesChance(engine::Random& random, double probability) {
+    constexpr double kTolerance = 1e-9;
+    return random.between(1, 100) < probability * 100 - kTolerance;
+}
+
 std::vector<std::string> defaultNetworks() {
     return {"chartboost", "playhaven", "revmob",  "mopub",  "revmob_native",
             "vungle",     "mmedia",    "jumptap", "smaato", kDummyInterstitialKey};
@@ -33,8 +41,6 @@ void ZQInterstitial::addNetwork(const NetworkEntry& entry) {
     if (isDebugMode_) {
         context_.print(
             "ZQInterstitial :: Warning :: Interstitial in Debug Mode, will load only Dummy Module");
-    } else if (entry.enabled && entry.name == kDummyInterstitialKey) {
-        context_.print("ZQInterstitial :: Warning :: dummyInterstitial is only loaded in Debug Mode");
     } else if (auto* const network =
                    startAdNetwork<InterstitialNetwork>(context_, entry, AdRole::interstitial, callbacks())) {
         networks_.add({entry.name, network, entry.interstitial, entry.cache});
@@ -57,7 +63,7 @@ void ZQInterstitial::addScreensInfo(const ScreenEntries& screens) {
 void ZQInterstitial::showInterstitial(const std::string& screenName) {
     const Screen& screen = screenFor(screenName);
     Runtime& runtime = context_.runtime;
-    if (runtime.random.uniform() >= screen.probability)
+    if (!passesChance(runtime.random, screen.probability))
         return;
     if (lastRequestTime_ && runtime.now() - *lastRequestTime_ + engine::kTimeTolerance < screen.cutOffTimer)
         return;
@@ -114,8 +120,13 @@ void ZQInterstitial::onResult(const std::string& screenName, const std::string& 
 }
 
 void ZQInterstitial::showBackfillInterstitial(const std::string& screenName, const std::string& failedKey) {
-    if (const auto* const next = networks_.nextBackfill(screenFor(screenName).networks, failedKey))
-        showInterstitial(screenName, next->key);
+    if (const auto* const next = networks_.nextBackfill(screenFor(screenName).networks, failedKey)) {
+        // It joins the tried list once it has been asked: a success on the spot, which empties the list,
+        // leaves it there.
+        const std::string key = next->key;
+        showInterstitial(screenName, key);
+        networks_.markTried(key);
+    }
 }
 
 } // namespace zq

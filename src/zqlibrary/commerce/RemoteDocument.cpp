@@ -45,9 +45,12 @@ void fetchDocument(engine::Network& network, const Owner& owner, std::string url
                    std::function<void(const Json&)> onDocument) {
     network.request(owner, {.url = std::move(url)},
                     [onDocument = std::move(onDocument)](const engine::WebResponse& response) {
-                        if (!response.isSuccess() || response.body.empty())
+                        if (response.isError || response.body.empty())
                             return;
-                        auto document = engine::parseJson(quoteOverflowingNumbers(response.body));
+                        // An error page is no document, whatever it holds.
+                        auto document = response.isSuccess()
+                                            ? engine::parseJson(quoteOverflowingNumbers(response.body))
+                                            : std::nullopt;
                         if (!document || !document->is_object())
                             document = Json::object();
                         onDocument(*document);

@@ -14,8 +14,8 @@ class Network;
 // What the downloaded catalogue and the downloaded promotions have in common.
 namespace zq {
 
-/// Downloads a JSON object. A failed download or an empty body is never heard of; any other body that is no
-/// such object comes as an empty one.
+/// Downloads a JSON object. A download that got no answer, or an empty body, is never heard of; an error page
+/// and any other body that is no such object come as an empty one.
 void fetchDocument(engine::Network& network, const Owner& owner, std::string url,
                    std::function<void(const Json& document)> onDocument);
 

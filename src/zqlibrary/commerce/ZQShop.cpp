@@ -90,10 +90,14 @@ bool ZQShop::transactionComplete(const std::string& productId) {
     if (!product) {
         warn(runtime_, "ZQShop", "transactionComplete",
              fmt::format("product for id {} not found!", productId));
-        services_.activityIndicator.setVisible(false);
+        end(kNotificationDidNotBuy, std::nullopt);
         return false;
     }
-    if (!credits_.addCreditsDurably(product->purchaseCredits)) {
+    if (!store_.redeliversUnfinished()) {
+        // The payment will not come again, so the grant stays in memory even when it cannot be saved now.
+        // The next save that succeeds writes it.
+        unlockProduct(*product);
+    } else if (!credits_.addCreditsDurably(product->purchaseCredits)) {
         warn(runtime_, "ZQShop", "transactionComplete",
              fmt::format("the credits for id {} could not be saved and are not granted yet", productId));
         end(kNotificationDidNotBuy, product);

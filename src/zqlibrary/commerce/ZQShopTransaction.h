@@ -34,9 +34,9 @@ inline constexpr Notification<void()> kNotificationLoadedOnlineProducts{"Notific
 
 /// The shop's way to the one store that a build serves. It turns the store's answers into notifications.
 ///
-/// A payment that nobody could honour is left unfinished, so the store brings it again at its next start.
-/// Downloaded products join the catalogue after that start; their payments are offered again then, and their
-/// details fetched.
+/// A payment that nobody could honour is left unfinished, so that a store that delivers again brings it at
+/// its next start. Until the end of the run it waits here too: downloaded products join the catalogue after
+/// the start, and their payments are offered again then, and their details fetched.
 class ZQShopTransaction : public Owner {
 public:
     using OnlineProducts = std::map<std::string, engine::StoreProduct, std::less<>>;
@@ -48,6 +48,8 @@ public:
     void init();
     ZQStore servedStore() const { return served_; }
     bool isIAPEnabled() const;
+    /// Whether a payment that is left unfinished comes again at the next start.
+    bool redeliversUnfinished() const { return store_.redeliversUnfinished(); }
 
     /// Asks for the details of every product of the catalogue that has a store identifier.
     void loadOnlineProducts();

@@ -160,7 +160,8 @@ void ZQFB::postAsUser(std::string_view edge, engine::QueryParameters query,
                        onAnswer = std::move(onAnswer)] {
         if (userId_.empty())
             return;
-        const std::string address = fmt::format("{}/{}/{}", config_.graphURL, urlEscape(userId_), rest);
+        const std::string address =
+            fmt::format("{}{}/{}", services_.socialNetwork.graphAddress(), urlEscape(userId_), rest);
         network_.request(*this, {.url = address, .method = HttpMethod::post}, onAnswer);
     };
     if (userId_.empty())

@@ -11,9 +11,8 @@ struct ZQFBConfig {
     std::string appId;
     std::vector<std::string> permission;          ///< for a program that passes its own to login()
     std::map<std::string, std::string> shareInfo; ///< the program's feed post about itself
-    // What scores and achievements need; they go by plain web requests.
+    /// What scores and achievements need. They go by plain web requests to the social network's graph.
     std::optional<std::string> appToken;
-    std::string graphURL; ///< without a slash at its end
 };
 
 } // namespace zq

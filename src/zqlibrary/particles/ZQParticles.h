@@ -89,7 +89,8 @@ public:
     /// The type emits for `duration`, beginning `delay` after each start from the next one on.
     void AttachParticleType(std::string_view emitterName, std::string_view typeName,
                             double particlesPerSecond, Millis duration, Millis delay);
-    /// Stops the emitter and takes off the type, or all of them when none is named.
+    /// Stops the emitter and takes off the type, or all of them when none is named. A named type that is not
+    /// attached leaves no note.
     void DetachParticleTypes(std::string_view emitterName, std::string_view typeName = {},
                              bool keepSound = false);
     void ChangeEmissionRate(std::string_view emitterName, std::string_view typeName,

@@ -136,6 +136,8 @@ void ZQParticles::DetachParticleTypes(std::string_view emitterName, std::string_
         emitter->sound = {};
     const std::size_t count =
         typeName.empty() ? std::exchange(emitter->emissions, {}).size() : emitter->detach(typeName);
+    if (count == 0 && !typeName.empty())
+        return;
     note("RemoveParticleType",
          fmt::format("REMOVED {} PARTICLE TYPE(S) FROM EMITTER '{}'.", count, emitterName));
 }

@@ -6,9 +6,12 @@
 #include "zqlibrary/core/ZQScreenDimensions.h"
 #include "zqlibrary/media/Images.h"
 
+#include <fmt/core.h>
+
 namespace zq {
 namespace {
 
+constexpr std::string_view kModule = "ZQMovingBackground";
 /// Random gaps may step back now and then, so only a long run of images shows that a layout is stuck.
 constexpr std::size_t kMostImagesOnScreen = 5000;
 
@@ -31,6 +34,7 @@ ZQMovingBackground::ZQMovingBackground(Images& images, MovingBackgroundOptions o
     if ((options.sense.x == 0) == (options.sense.y == 0))
         throw engine::Error("Sense must be either vertical or horizontal");
     setVelocity(options.velocity);
+    slots_.resize(cycle_.size());
     initialize();
 }
 
@@ -80,21 +84,26 @@ void ZQMovingBackground::moveBackground(std::optional<double> velocity) {
 // A whole cycle of slots stays empty before the first screenful and up to one after it, so the chain has room
 // to grow at either end.
 void ZQMovingBackground::initialize() {
-    slots_.resize(cycle_.size());
     int side = 0;
-    while (side == 0 && slots_.size() < kMostImagesOnScreen) {
+    for (const std::size_t start = slots_.size(); side == 0 && slots_.size() - start < kMostImagesOnScreen;) {
         slots_.emplace_back();
-        side = sideOf(infoToImage(slots_.size() - 1));
+        side = sideOf(layOut(slots_.size() - 1));
     }
     if (side != -1)
-        fail("ZQMovingBackground", "initialize",
+        fail(kModule, "initialize",
              "the images never cover the screen: their sizes and offsets must add up to more than 0");
     slots_.resize((slots_.size() / cycle_.size() + 1) * cycle_.size());
 }
 
-DisplayObject& ZQMovingBackground::infoToImage(std::size_t slot) {
+bool ZQMovingBackground::infoToImage(std::size_t position) {
+    if (position < 1 || position > slots_.size())
+        fail(kModule, "infoToImage", fmt::format("there is no place {} among {}", position, slots_.size()));
+    return sideOf(layOut(position - 1)) != 0;
+}
+
+DisplayObject& ZQMovingBackground::layOut(std::size_t slot) {
     DisplayObject& image = build(slot);
-    if (const Slot& leader = slots_[slot - 1]; leader.image)
+    if (const Slot& leader = slots_[(slot + slots_.size() - 1) % slots_.size()]; leader.image)
         placeBehind(image, leader, 1, false);
     else
         image.setPosition(screen_.center() +

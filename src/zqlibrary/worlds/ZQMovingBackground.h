@@ -43,6 +43,16 @@ public:
     void moveBackground(std::optional<double> velocity = std::nullopt);
     void setVelocity(double velocity);
 
+    /// Lays out a screenful after the places that there are: images in the order of the cycle, from the right
+    /// or the bottom edge of the screen on its centre line, up to the first that lies wholly off the screen,
+    /// and then empty places to the end of that cycle, or of one more. The constructor runs it once, after a
+    /// cycle of empty places.
+    void initialize();
+    /// Builds the image of a place, counted from 1, into it and lays it out as initialize() does: behind the
+    /// image of the place before, or at the start when that place is empty. Says whether the image lies
+    /// wholly off the screen.
+    bool infoToImage(std::size_t position);
+
 private:
     /// A place in the ring of images, which is the cycle repeated often enough to span the screen.
     struct Slot {
@@ -50,8 +60,7 @@ private:
         Point offset;
     };
 
-    void initialize();
-    DisplayObject& infoToImage(std::size_t slot);
+    DisplayObject& layOut(std::size_t slot);
     DisplayObject& build(std::size_t slot);
     void placeBehind(DisplayObject& image, const Slot& leader, int direction, bool shiftsSideways) const;
 

@@ -20,9 +20,11 @@ Bounds mapCorners(const engine::Transform& transform, const Bounds& rect) {
 
 } // namespace
 
-ZQStage::ZQStage(Group& group, StageConfiguration configuration)
+ZQStage::ZQStage(Group& group, StageConfiguration configuration,
+                 std::function<void(ZQStage&)> addItemParamsToBuffer)
     : group(group),
       configuration(std::move(configuration)),
+      addItemParamsToBuffer(std::move(addItemParamsToBuffer)),
       runtime_(group.display().runtime()),
       defaultFrame_(ZQScreenDimensions(group.display()).bounds().expanded(kDefaultMargin)) {
     ZQStage::updateBuffer();

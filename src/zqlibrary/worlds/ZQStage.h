@@ -62,13 +62,17 @@ public:
     using Params = std::shared_ptr<StageItemParams>;
     using Items = std::deque<Handle<DisplayObject>>;
 
-    explicit ZQStage(Group& group, StageConfiguration configuration = {});
+    explicit ZQStage(Group& group, StageConfiguration configuration = {},
+                     std::function<void(ZQStage&)> addItemParamsToBuffer = {});
     ZQStage(const ZQStage&) = delete;
     ZQStage& operator=(const ZQStage&) = delete;
     virtual ~ZQStage() = default;
 
     const Handle<Group> group;
     StageConfiguration configuration;
+    /// Kept as it was given, for the owner: the stage never calls it. Its refill hook is the configuration's
+    /// `addNewItemParamsToBuffer`.
+    std::function<void(ZQStage&)> addItemParamsToBuffer;
 
     int tick() const { return tick_; }
     /// Both are newest first. An item that someone else removed reads as null until the next update.

@@ -40,5 +40,20 @@ TEST(Files, AWriteThatFailsHalfwayIsReportedAndLeavesTheOldFile) {
     EXPECT_FALSE(files.exists("save.new", Directory::documents));
 }
 
+TEST(Files, AWrittenFileBearsTheTimeOfTheRuntimesClock) {
+    support::Rig rig;
+    const Files& files = rig.runtime().files;
+    EXPECT_EQ(files.modificationTime("save", Directory::documents), std::nullopt);
+    ASSERT_FALSE(files.write("save", Directory::documents, "a"));
+    EXPECT_EQ(files.modificationTime("save", Directory::documents), rig.runtime().wallTime());
+
+    rig.skipWallTime(24h);
+    ASSERT_FALSE(files.append("log", Directory::temporary, "b"));
+    EXPECT_EQ(files.modificationTime("log", Directory::temporary), rig.runtime().wallTime());
+    EXPECT_EQ(*files.modificationTime("log", Directory::temporary) -
+                  *files.modificationTime("save", Directory::documents),
+              24h);
+}
+
 } // namespace
 } // namespace engine

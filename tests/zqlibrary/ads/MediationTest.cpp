@@ -166,7 +166,7 @@ TEST_F(AdFrontTest, ABadEntryOrFieldCostsOnlyItself) {
     load(R"({"configs": {"banner": 3, "interstitial": {"cutOffTimer": "soon"}},
              "networks": {"a": 7,
                  "b": {"name": "amazon", "type": ["banner"], "enabled": true, "weight": 99},
-                 "c": {"name": "dummyInterstitial", "type": ["interstitial"], "enabled": true, "weight": 99},
+                 "c": {"name": "playhaven", "type": ["interstitial"], "enabled": true, "weight": 99},
                  "d": {"name": "smaato", "type": "banner", "enabled": true},
                  "e": {"name": "plugin_tapit", "type": ["banner"], "enabled": true, "weight": 99},
                  "f": {"name": "mopub", "type": [1, "banner", "interstitial"], "enabled": true, "weight": 1,
@@ -177,10 +177,9 @@ TEST_F(AdFrontTest, ABadEntryOrFieldCostsOnlyItself) {
     ads().showInterstitial("Game");
 
     EXPECT_EQ(log, (Lines{"mopub banner", "mopub hide", "mopub Game"}));
-    for (const char* message :
-         {"ZQAmazonAds - missing app info", "dummyInterstitial is only loaded in Debug Mode",
-          "plugin_tapit requires a requestUrl", "configs.banner,", "networks[1],",
-          "networks[6].bannerWeight,", "types.interstitials.Game.prob,"})
+    for (const char* message : {"ZQAmazonAds - missing app info", "ZQPlayhaven - missing app info",
+                                "plugin_tapit requires a requestUrl", "configs.banner,", "networks[1],",
+                                "networks[6].bannerWeight,", "types.interstitials.Game.prob,"})
         EXPECT_TRUE(printed(message)) << message;
 }
 
@@ -291,7 +290,7 @@ TEST_F(MediationTest, NetworksAreDrawnByTheWeightOfTheirRole) {
     EXPECT_NEAR(count("mopub banner"), 1500, 70);
     EXPECT_EQ(count("mopub banner") + count("mmedia banner"), 2000);
     EXPECT_NEAR(count("mopub Game"), 400, 70);
-    EXPECT_EQ(count("mopub Game") + count("mmedia Game"), 2000);
+    EXPECT_NEAR(count("mopub Game") + count("mmedia Game"), 1980, 20) << "99 in 100 go on";
 }
 
 TEST_F(BannerTest, BackfillsByPriorityUntilAllHaveFailedAndThenStartsAfresh) {
@@ -372,18 +371,23 @@ TEST_F(BannerTest, AFailureIsNotBackfilledOnceTheBannerIsHidden) {
     EXPECT_EQ(log, (Lines{"mopub banner", "mopub hide", "mopub banner", "mopub hide"}));
 }
 
-TEST_F(InterstitialTest, ARequestGoesOnWithExactlyItsScreensChance) {
+TEST_F(InterstitialTest, ARequestGoesOnWhenAWholeNumberFromOneTo100IsBelowItsChance) {
     startQuietly({entry("mopub", "interstitial")},
-                 R"(, "configs": {"interstitial": {}},
-                    "types": {"interstitials": {"Always": {"prob": 1}, "Never": {"prob": 0}, "Rare": {"prob": 0.01}}})");
-    for (int i = 0; i < 5000; ++i) {
-        for (const char* screen : {"Always", "Never", "Rare", "Unlisted"})
+                 R"(, "configs": {"interstitial": {}}, "types": {"interstitials": {
+                    "Always": {"prob": 1}, "Few": {"prob": 0.07}, "Rare": {"prob": 0.01}, "Never": {"prob": 0}}})");
+    constexpr int kRequests = 20000;
+    for (int i = 0; i < kRequests; ++i) {
+        for (const char* screen : {"Always", "Unlisted", "Few", "Rare", "Never"})
             ads().showInterstitial(screen);
     }
-    EXPECT_EQ(count("mopub Always"), 5000);
-    EXPECT_EQ(count("mopub Never"), 0);
-    EXPECT_NEAR(count("mopub Rare"), 50, 25);
-    EXPECT_NEAR(count("mopub Unlisted"), 1500, 110);
+    // In hundredths of the requests; a screen that the document does not list has a chance of 0.3.
+    for (const auto& [screen, hundredths, tolerance] : {std::tuple{"Always", 99, 60},
+                                                        {"Unlisted", 29, 150},
+                                                        {"Few", 6, 100},
+                                                        {"Rare", 0, 0},
+                                                        {"Never", 0, 0}})
+        EXPECT_NEAR(count(fmt::format("mopub {}", screen)), kRequests * hundredths / 100, tolerance)
+            << screen;
 }
 
 TEST_F(InterstitialTest, TheCutOffCountsFromTheLastRequestThatPassed) {
@@ -429,6 +433,22 @@ TEST_F(InterstitialTest, BackfillsAmongTheScreensNetworksByPriority) {
     ads().showInterstitial("Game");
     step();
     EXPECT_EQ(log, Lines{"mopub Game"}) << "a refusal on the spot is final";
+}
+
+TEST_F(InterstitialTest, ABackfillThatHasAnAdOnTheSpotIsSkippedByTheNextBackfill) {
+    startQuietly(
+        {entry("mopub", "interstitial", R"("weight": 1, "interstitialBackfillPriority": 0)"),
+         entry("mmedia", "interstitial", R"("weight": 0)"),
+         entry("smaato", "interstitial", R"("weight": 0, "interstitialBackfillPriority": 2)")},
+        R"(, "types": {"interstitials": {"Game": {"prob": 1, "networks": ["mopub", "mmedia", "smaato"]}}})");
+    net("mmedia").answersAtOnce = net("smaato").answersAtOnce = true;
+    for (const char* backfill : {"mmedia Game", "smaato Game"}) {
+        while (log.empty())
+            ads().showInterstitial("Game");
+        net("mopub").answerInterstitial(false);
+        step();
+        EXPECT_EQ(takeLog(), (Lines{"mopub Game", backfill}));
+    }
 }
 
 TEST_F(InterstitialTest, TheEmptyAdapterLoadsAndItsSilenceIsNeverBackfilled) {

@@ -233,16 +233,22 @@ TEST_F(HtmlInterstitialTest, ACachedPageServesEveryRequestAndReplacesTheOneOnScr
     EXPECT_EQ(webViews(), 0);
 }
 
-TEST_F(HtmlInterstitialTest, APageThatComesTooLateIsNotShown) {
+TEST_F(HtmlInterstitialTest, EveryPageThatComesIsShownWhateverTheGameAskedSince) {
     start();
     ads().showInterstitial("Game");
     ads().ignorePendingInterstitial();
     loadPages();
-    EXPECT_EQ(find("closeBtn"), nullptr);
+    EXPECT_TRUE(sees("Hello"));
 
     ads().showInterstitial("Game");
     request();
-    EXPECT_EQ(std::ranges::count(console, "---- Displaying ----"), 1);
+    EXPECT_EQ(requestsFor("/page"), 3);
+    EXPECT_EQ(std::ranges::count(console, "---- Displaying ----"), 3);
+    EXPECT_EQ(webViews(), 1);
+    support::saveGalleryPage(*this, "ads-html-interstitial");
+    press("closeBtn");
+    EXPECT_EQ(find("closeBtn"), nullptr) << "each page took the place of the one before";
+    EXPECT_EQ(events, Lines{"closedInterstitial"});
 }
 
 TEST_F(HtmlInterstitialTest, AnErrorPageIsAFailureThatIsBackfilled) {
@@ -292,6 +298,17 @@ TEST_F(PlaceholderTest, TheInterstitialShieldsTheGameUntilItIsTappedOrClosed) {
     press("closeBtn");
     EXPECT_EQ(texts(), Lines{});
     EXPECT_EQ(events, (Lines{"suspend", "clickedInterstitial", "resume", "closedInterstitial", "resume"}));
+}
+
+TEST_F(PlaceholderTest, TheDocumentCanNameTheInterstitialOutsideDebugMode) {
+    loadNetworks(R"({"name": "dummyInterstitial", "type": ["interstitial"], "enabled": true, "weight": 1})",
+                 R"(, "types": {"interstitials": {"Game": {"networks": ["dummyInterstitial"]}}})");
+    while (!sees("Dummy Interstitial Ad"))
+        ads().showInterstitial("Game");
+    press("closeBtn");
+    EXPECT_EQ(texts(), Lines{});
+    EXPECT_EQ(events, (Lines{"closedInterstitial", "resume"}));
+    EXPECT_FALSE(printed("Debug Mode"));
 }
 
 TEST_F(PlaceholderTest, RevMobServesAdsOnlyInATestSession) {
@@ -403,17 +420,26 @@ TEST_F(FullAdTest, IsNotReadyWithoutADefaultForItsPlatform) {
 TEST_F(FullAdTest, KeepsAPictureForAnHourUnlessItIsPurged) {
     ZQFullAd& ad = makeAd();
     init(ad, {.body = list("reef")});
-    const auto downloads = [&](std::chrono::seconds age, const Json& purge) {
-        std::filesystem::last_write_time(*runtime().files.pathFor("reef.jpg", Directory::temporary),
-                                         std::chrono::file_clock::from_sys(runtime().wallTime() - age));
+    const auto downloads = [&](std::chrono::seconds later, const Json& purge = "false") {
+        skipWallTime(later);
         const int before = requestsFor("/picture");
         init(ad, {.body = list("reef", "/picture", purge)});
         return requestsFor("/picture") > before;
     };
-    EXPECT_FALSE(downloads(3600s, "false"));
-    EXPECT_TRUE(downloads(3601s, "false"));
+    EXPECT_FALSE(downloads(30min));
+    EXPECT_TRUE(downloads(31min));
+    EXPECT_FALSE(downloads(59min)) << "the picture is as old as its last download";
     EXPECT_TRUE(downloads(0s, "true"));
     EXPECT_FALSE(downloads(0s, true));
+
+    // To the second: an hour is still fresh.
+    const auto ages = [&](std::chrono::seconds age) {
+        std::filesystem::last_write_time(*runtime().files.pathFor("reef.jpg", Directory::temporary),
+                                         std::chrono::file_clock::from_sys(runtime().wallTime() - age));
+        return downloads(0s);
+    };
+    EXPECT_FALSE(ages(3600s));
+    EXPECT_TRUE(ages(3601s));
 }
 
 class AdsOverlayTest : public ShownAdsTest {

@@ -187,20 +187,25 @@ TEST_F(DownloadsTest, APromotionComesBackAtEachResumeUpToItsLimit) {
     EXPECT_EQ(readDocument("ZQPromo.json"), R"({"a":{"showCount":3},"b":{"showCount":4}})");
 }
 
-TEST_F(DownloadsTest, AnUnreadableDocumentOffersTheEarlierPromotionAndAFailedOneNothing) {
+TEST_F(DownloadsTest, AnErrorPageOrAnUnreadableBodyOffersTheEarlierPromotionAndAnEmptyOneNothing) {
     startWithPromotion(R"("id": "a", "limit": -1)");
     choose("No, thanks.");
-    for (const support::Answer& failed : {support::Answer{.status = 503, .body = "{}"}, support::Answer{}}) {
-        server.answer(kPromotions, failed);
+    const std::pair<support::Answer, bool> answers[] = {
+        {{.status = 503, .body = R"({"InitPromotion": {"id": "b", "limit": -1}})"}, true},
+        {{.status = 404, .body = "Not Found", .contentType = "text/plain"}, true},
+        {{.body = "<html>"}, true},
+        {{.status = 503}, false},
+        {{}, false}};
+    for (const auto& [answer, isOffered] : answers) {
+        const long before = offers();
+        server.answer(kPromotions, answer);
         comeBack();
+        EXPECT_EQ(offers(), before + (isOffered ? 1 : 0)) << answer.status << answer.body;
+        if (isOffered)
+            choose("No, thanks.");
     }
-    EXPECT_EQ(offers(), 1);
+    EXPECT_EQ(readDocument("ZQPromo.json"), R"({"a":{"showCount":4}})");
     EXPECT_THAT(heard(), IsEmpty());
-
-    server.answer(kPromotions, {.body = "<html>"});
-    comeBack();
-    choose("Yes!");
-    EXPECT_TRUE(sees("Product not available"));
 }
 
 TEST_F(DownloadsTest, APromotionMayBringItsOwnProductAndWords) {

@@ -131,19 +131,25 @@ TEST_P(EveryStoreTest, OnlyAppleTimesOutAndALatePaymentStillCounts) {
     EXPECT_THAT(heard(), ElementsAre("DidBuy pack"));
 }
 
-TEST_F(ShopTest, APaymentThatCannotBeSavedStaysUnfinishedAndCountsOnce) {
-    open();
+// A store that delivers again gets the payment back unfinished; Amazon's, which does not, leaves the grant
+// to the next save that succeeds.
+TEST_P(EveryStoreTest, APaymentThatCannotBeSavedIsNeitherLostNorCountedTwice) {
+    const bool isDeliveredAgain = GetParam() != ZQStore::amazon;
     const auto unblock = block(kCreditsFile);
     buyFromStore("pack");
     choose("Buy");
-    EXPECT_THAT(heard(), ElementsAre("WillBuyIAP pack", "DidNotBuy pack"));
+    EXPECT_THAT(heard(), ElementsAre("WillBuyIAP pack", isDeliveredAgain ? "DidNotBuy pack" : "DidBuy pack"));
+    EXPECT_EQ(balance("coins"), isDeliveredAgain ? 10 : 510);
     EXPECT_FALSE(isWaiting());
+    library().credits.addCredits("gems");
 
     unblock();
+    library().credits.addCredits("gems");
     for (int run = 0; run < 2; ++run) {
-        reopen();
+        reopen(Ending::crash);
         EXPECT_EQ(balance("coins"), 510);
     }
+    EXPECT_EQ(balance("gems"), 2);
 }
 
 TEST_F(ShopTest, APaymentForAnUnknownProductWaitsForTheCatalogue) {
@@ -153,6 +159,7 @@ TEST_F(ShopTest, APaymentForAnUnknownProductWaitsForTheCatalogue) {
     shop().buy(late, {.isIAP = true});
     choose("Buy");
     EXPECT_TRUE(printed("WARNING : ZQShop : transactionComplete - product for id test.coinpack2 not found!"));
+    EXPECT_THAT(heard(), ElementsAre("WillBuyIAP late", "DidNotBuy"));
     EXPECT_FALSE(isWaiting());
 
     // It has come twice more, and is on its way a third time, when the catalogue learns of it.

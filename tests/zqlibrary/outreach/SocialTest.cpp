@@ -112,7 +112,8 @@ TEST_F(Social, ScoresAndAchievementsGoToTheGraphEscapedAndTheTokenIsNeverShown) 
     EXPECT_TRUE(printed("WARNING : ZQFB"));
     EXPECT_THAT(traced("alert"), IsEmpty());
 
-    ZQFB& fb = start({.appToken = "app|s3cret&x", .graphURL = graph.url()});
+    host().desktopServices().socialNetwork.graph = graph.url("/");
+    ZQFB& fb = start({.appToken = "app|s3cret&x"});
     bool wasAnswered = false;
     fb.setScore(1500, {*this, [&] { wasAnswered = true; }});
     reply("Log in");

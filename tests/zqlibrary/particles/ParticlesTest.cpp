@@ -590,9 +590,11 @@ TEST_F(ParticlesTest, TheListingAndTheDebugNotesTellWhatIsThere) {
                                                         "1 EMITTERS:", "", "EMITTER: 'a'", "|-a'", rule, ""));
 
     particles.EnableDebug(true);
+    particles.DetachParticleTypes("a", "x", true);
     particles.SetParticleProperty("a", &ParticleType::lifeTime, 2s);
     particles.CleanUp();
-    EXPECT_THAT(console, ElementsAre("--> Particles.SetParticleProperty(): SET a.lifeTime (number).",
+    EXPECT_THAT(console, ElementsAre("--> Particles.StopEmitter(): EMITTER 'a' STOPPED.",
+                                     "--> Particles.SetParticleProperty(): SET a.lifeTime (number).",
                                      "--> Particles.ClearParticles()",
                                      "--> Particles.DeleteParticleType(): REMOVING 'a' FROM EMITTER 'a'",
                                      "--> Particles.DeleteParticleType(): DELETED PARTICLE TYPE 'a'",

@@ -1,3 +1,5 @@
+#include "desktop/DesktopServices.h"
+#include "desktop/Host.h"
 #include "engine/services/Services.h"
 #include "support/Gallery.h"
 #include "support/LibraryRig.h"
@@ -152,8 +154,8 @@ TEST_F(Objectives, AreReportedToTheNetworksThatTheyName) {
     Objective& objective = *manager.getAchievementsForLevel(0)[0];
     ZQGameNetwork network(&services().gameNetwork, library().settings, library().platform,
                           {.achievements = {{"first", {"net.first"}}}});
-    ZQFB fb(runtime(), engine().network, services(), library().settings,
-            {.appToken = "t", .graphURL = graph.url()});
+    host().desktopServices().socialNetwork.graph = graph.url("/");
+    ZQFB fb(runtime(), engine().network, services(), library().settings, {.appToken = "t"});
     ZQAchievementsReporter reporter(runtime(), network, fb);
     step();
 
@@ -181,7 +183,7 @@ protected:
         manager = &start({{.conditions = onHit, .info = {{"One", "The first"}}},
                           {.conditions = onHit, .info = {{"Two"}}}});
         library().style.configureDefaultStyleSheet(
-            {.text = {{1, {}}}, .box = {{1, {.color = Color{0, 60, 120}}}}});
+            {.text = {{1, {.color = engine::kWhite}}}, .box = {{1, {.color = Color{0, 60, 120}}}}});
         auto& banner = stage().add<ZQAchievementsDisplay>(display(), library().style, library().tweens,
                                                           manager, std::move(options));
         manager->postEvent("hit", 1);

@@ -76,9 +76,9 @@ protected:
                                .tiled = true};
         const BorderPiece corner{.image = disc(12, {255, 200, 0})};
         return {
-            .text = {{1, {.size = 14}},
-                     {"shade", {.font = "CurseCasualRegular", .size = 30, .color = {0, 0, 0, 160}}},
-                     {"title", {"CurseCasualRegular", 30, {255, 240, 0}, "shade", {2, 2}}}},
+            .text = {{1, {.size = 14, .color = engine::kWhite}},
+                     {"shade", {.font = "CurseCasualRegular", .size = 30, .color = Color{0, 0, 0, 160}}},
+                     {"title", {"CurseCasualRegular", 30, Color{255, 240, 0}, "shade", {2, 2}}}},
             .gradient = {{1, {.initialColor = {0, 217, 254}, .finalColor = {0, 1, 120}}}},
             .background = {{1, {.color = kBlue, .width = 40}}},
             .border = {{1, {rail, rail, rail, rail, corner, corner, corner, corner}}},
@@ -128,14 +128,14 @@ TEST_F(ZQStyleTest, FindsAStyleByIdInlineOrBuiltAndInAnySheet) {
     const auto sizeOf = [&](StyleRef<TextStyle> ref, StyleSheetRef from = {}) {
         return style.newText({.style = std::move(ref), .styleSheet = std::move(from)})->main().font().size;
     };
-    const StyleSheet other{.text = {{1, {.size = 50}}}};
-    library().loader.provideValue<StyleSheet>("Screens.Sheet", {.text = {{1, {.size = 60}}}});
+    const StyleSheet other{.text = {{1, {.size = 50, .color = kRed}}}};
+    library().loader.provideValue<StyleSheet>("Screens.Sheet", {.text = {{1, {.size = 60, .color = kRed}}}});
     double built = 20;
-    const StyleRef<TextStyle> builder = [&] { return TextStyle{.size = ++built}; };
+    const StyleRef<TextStyle> builder = [&] { return TextStyle{.size = ++built, .color = kRed}; };
 
     EXPECT_EQ(sizeOf(1), 14);
     EXPECT_EQ(sizeOf("title"), 30);
-    EXPECT_EQ(sizeOf(TextStyle{.size = 40}), 40);
+    EXPECT_EQ(sizeOf(TextStyle{.size = 40, .color = kRed}), 40);
     EXPECT_EQ(sizeOf(builder), 21);
     EXPECT_EQ(sizeOf(builder), 22);
     EXPECT_EQ(sizeOf(1, other), 50);
@@ -151,6 +151,7 @@ TEST_F(ZQStyleTest, FindsAStyleByIdInlineOrBuiltAndInAnySheet) {
 
 TEST_F(ZQStyleTest, SaysWhatIsMissing) {
     const StyleSheet bare;
+    const StyleSheet noBoxes{.box = {}};
     library().loader.provideValue<StyleSheet>("Bare", bare);
     const std::string noFrame = "\nERROR : ZQStyle : newImage - cant find image x";
     const std::pair<std::function<void()>, std::string> cases[] = {
@@ -161,6 +162,11 @@ TEST_F(ZQStyleTest, SaysWhatIsMissing) {
         {[&] { style.newBox({.style = BoxStyle{}, .styleSheet = bare}); },
          R"(getStyleSheet - style sheet table has no field "box")"},
         {[&] { style.newBorder({.style = {}}); }, "newBorder - Trying to apply a style with ID nil"},
+        {[&] { style.newBox({.styleSheet = noBoxes}); },
+         "newBox - Style ID 1 gave rise to non-table style nil"},
+        {[&] { style.newText({.style = TextStyle{}}); }, "newText - a text style needs a color"},
+        {[&] { style.newUpdatableText({.shadowStyle = TextStyle{}}); },
+         "newUpdatableText (shadow) - a text style needs a color"},
         {[&] { style.newButton({.style = 7}); },
          "getButtonParamsForStyle - Style ID 7 gave rise to non-table style nil"},
         {[&] { style.newAlignedText({.style = "x"}); },
@@ -199,6 +205,23 @@ TEST_F(ZQStyleTest, AShadowFollowsItsTextAndAMissingOneOnlyWarns) {
     EXPECT_EQ(style.newText({.style = "title", .shadowStyle = "x"})->shadow(), nullptr);
     EXPECT_TRUE(
         printed(R"(WARNING : ZQStyle : newText (shadow) - Style Id "x" gave rise to non-table style nil)"));
+}
+
+TEST_F(ZQStyleTest, ANewTextKeepsItsAnchorOnlyWithAShadow) {
+    for (const bool withShadow : {false, true}) {
+        auto& text = show(style.newText({.style = withShadow ? StyleRef<TextStyle>("title") : 1,
+                                         .label = "A",
+                                         .x = 200,
+                                         .referencePoint = ReferencePoint::centerRight}));
+        const double center = text.contentBounds().center().x;
+        text.setText("A longer one");
+        if (withShadow) {
+            EXPECT_NEAR(text.contentBounds().xMax, 200, 1e-6);
+        } else {
+            EXPECT_NEAR(text.contentBounds().center().x, center, 1e-6);
+            EXPECT_GT(text.contentBounds().xMax, 220) << "a plain text grows both ways";
+        }
+    }
 }
 
 TEST_F(ZQStyleTest, ACountingTextStepsEvenlyAndKeepsItsAnchor) {

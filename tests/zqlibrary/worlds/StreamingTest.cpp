@@ -111,6 +111,13 @@ TEST_F(StageTest, RefillsALowBufferInTimeForTheSameStep) {
     streamer.setConfiguration({.minimumBufferSize = 2, .addNewItemParamsToBuffer = refill});
     streamer.update();
     EXPECT_THAT(log, ElementsAre("lowBuffer", "lowBuffer", "add r", "add r"));
+
+    int calls = 0;
+    ZQStage kept(world, {.minimumBufferSize = 1}, [&](ZQStage&) { ++calls; });
+    kept.update();
+    EXPECT_EQ(calls, 0) << "the top-level function is no refill hook";
+    kept.addItemParamsToBuffer(kept);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(StageTest, RemovesOnlyItsOwnItemsAndFinishesEmpty) {
@@ -316,6 +323,22 @@ TEST_F(MovingBackgroundTest, OffsetsGiveGapsAtOnceAndSidewaysShiftsOnlyToLaterIm
     EXPECT_EQ(background.child(1).x, 428);
     EXPECT_GT(chainOf(background).back().xMin, 480);
     EXPECT_EQ(chainOf(background).back().center().y, 200);
+}
+
+TEST_F(MovingBackgroundTest, LaysOutAPlaceOnRequestBehindTheImageBeforeIt) {
+    ZQMovingBackground background(images, {.images = {{picture({100, 100})}}, .sense = {1, 0}});
+    // An empty place, six images from the right edge leftwards, and an empty place.
+    ASSERT_EQ(background.numChildren(), 6);
+    EXPECT_FALSE(background.infoToImage(1)) << "the place before it, the last, is empty";
+    EXPECT_EQ(background.child(7).position(), (Point{430, 160}));
+    EXPECT_TRUE(background.infoToImage(8));
+    EXPECT_EQ(background.child(8).position(), (Point{-170, 160}));
+    EXPECT_THAT([&] { background.infoToImage(9); },
+                ThrowsMessage<engine::Error>(HasSubstr("infoToImage - there is no place 9 among 8")));
+
+    background.initialize();
+    EXPECT_EQ(background.numChildren(), 9) << "one more image, wholly off the screen behind the last";
+    EXPECT_EQ(background.child(9).x, -270);
 }
 
 TEST_F(MovingBackgroundTest, RefusesWhatCannotBeLaidOut) {

@@ -13,16 +13,32 @@ Coin::Coin(const Context& context, const zq::LoadedSheet& spawnSheet)
     setInPlay(false);
 }
 
+Coin::Machine::Definition Coin::machineDefinition() {
+    using enum CoinState;
+    const auto spin = [this](const Collection&) {
+        isVisible = true;
+        setSequence(kLoop);
+        play();
+    };
+    // clang-format off
+    return {.initialState = initial, .states = {
+        {initial, {.onEnter = spin, .transitionTable = {{collected, collected}, {final, final}}}},
+        {collected, {.onEnter = [this](const Collection& collection) { startSparkles(collection); },
+                     .onExit = [this](const Collection&) { endSparkles(); },
+                     .transitionTable = {{final, final}}}},
+        {final, {.transitionTable = {{initial, initial}}}},
+    }};
+    // clang-format on
+}
+
 void Coin::onStart() {
-    setSequence(kLoop);
-    play();
+    machine_.resetState();
     setInPlay(true);
     library_.notification.register_(kPingCoinNotification, *this, [this] { return this; });
 }
 
 void Coin::onStop() {
     pause();
-    sparkles_.disconnect();
     setInPlay(false);
     library_.notification.deregister(kPingCoinNotification, *this);
 }
@@ -30,25 +46,32 @@ void Coin::onStop() {
 void Coin::setInPlay(bool isInPlay) {
     body_.setAwake(isInPlay);
     body_.setActive(isInPlay);
-    isVisible = isCollectable_ = isInPlay;
+    isVisible = isInPlay;
 }
 
-void Coin::collect(const std::function<void()>& onStart, std::function<void()> onComplete) {
-    if (!std::exchange(isCollectable_, false))
-        return;
-    if (onStart)
-        onStart();
+void Coin::collect(std::function<void()> onStart, std::function<void()> onComplete) {
+    machine_.transitionWithInput(CoinState::collected, {std::move(onStart), std::move(onComplete)});
+}
+
+void Coin::startSparkles(const Collection& collection) {
+    if (collection.onStart)
+        collection.onStart();
     setSequence(kCollect);
     play();
-    sparkles_ =
-        addEventListener(engine::kSpriteEvent, *this,
-                         [this, onComplete = std::move(onComplete)](const engine::SpriteEvent& event) {
-                             if (event.phase != engine::SpritePhase::ended)
-                                 return;
-                             isVisible = false;
-                             if (onComplete)
-                                 onComplete();
-                         });
+    collectedCallback_ = collection.onComplete;
+    sparkles_ = addEventListener(engine::kSpriteEvent, *this, [this](const engine::SpriteEvent& event) {
+        if (event.phase != engine::SpritePhase::ended)
+            return;
+        isVisible = false;
+        if (collectedCallback_)
+            collectedCallback_();
+        machine_.transitionWithInput(CoinState::final, {});
+    });
+}
+
+void Coin::endSparkles() {
+    collectedCallback_ = nullptr;
+    sparkles_.disconnect();
 }
 
 } // namespace game

@@ -41,7 +41,9 @@ Game::Game(const Context& context)
       walls_(add<Walls>(library_)),
       hud_(add<Hud>(context)),
       swarm_(context, character_.head()),
-      maxPokeCount_(context.configuration.getMaxPoke()) {}
+      maxPokeCount_(context.configuration.getMaxPoke()) {
+    library_.engine.physics.start();
+}
 
 Game::Machine::Definition Game::machineDefinition() {
     using enum GameState;
@@ -54,11 +56,14 @@ Game::Machine::Definition Game::machineDefinition() {
 }
 
 void Game::onStart() {
-    library_.engine.physics.start();
     spawner_.initCaches();
+    chronometer_.stop();
+    chronometer_.reset();
+    pokeCounter_ = 0;
     addEventListeners();
     hud_.gameObject_start();
     character_.gameObject_start();
+    context_.upgrades.updateUpgrades();
     machine_.resetState();
 }
 
@@ -166,17 +171,26 @@ void Game::onCollision(Spawn& fish, const CollisionEvent& event) {
         swarm_.enterRing(fish);
     else if (isHero)
         swarm_.leaveRing(fish);
-    else if (began && event.other.id == kBodyIdWall)
-        unspawn(fish);
+    else if (began && event.other.id == kBodyIdWall && fish.state() != SpawnState::final) {
+        fish.transitionWithInput(SpawnState::final);
+        startTimer(0ms, [this, held = Handle<Spawn>(fish)] {
+            if (held)
+                unspawn(*held);
+        });
+    }
 }
 
 void Game::onCollision(Coin& coin, const CollisionEvent& event) {
     if (event.phase != CollisionPhase::began)
         return;
-    if (event.other.id == kBodyIdWall)
+    if (event.other.id == kBodyIdWall) {
         unspawn(coin);
-    else
-        collectCoin(coin);
+        return;
+    }
+    startTimer(1ms, [this, held = Handle<Coin>(coin)] {
+        if (held)
+            collectCoin(*held);
+    });
 }
 
 const DisplayObject* Game::onPoke(PokePhase phase, Spawn& fish) {

@@ -56,6 +56,11 @@ inline constexpr const char* kBodyIdSpawn = "kBodyIdSpawn";
 inline constexpr const char* kBodyIdWall = "kBodyIdWall";
 inline constexpr const char* kBodyIdCoin = "kBodyIdCoin";
 
+/// A fish is put away once it has reached a wall, and only once.
+enum class SpawnState { initial, final };
+/// A coin is collected once in each life, and its sparkles end it.
+enum class CoinState { initial, collected, final };
+
 /// A kind of fish, numbered from 1 in the order of unlocking: five species in three colourings each.
 using SpawnType = int;
 inline constexpr int kSpawnTypeCount = 15;

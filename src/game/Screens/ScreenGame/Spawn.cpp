@@ -19,6 +19,13 @@ constexpr double kDashRate = 5; // of the distance a second, so half the way in 
 constexpr const char* kScheduledPokeTimer = "scheduledPokeTimerId";
 constexpr const char* kPokeTimer = "pokeTimerId";
 
+zq::ZQStateMachine<SpawnState, SpawnState>::Definition spawnMachine() {
+    using enum SpawnState;
+    return {.initialState = initial,
+            .states = {{initial, {.transitionTable = {{final, final}}}},
+                       {final, {.transitionTable = {{initial, initial}}}}}};
+}
+
 int frameIndexOf(const zq::SheetInfo& info, SpawnType type) {
     return frameIndexesFromImageSheetByName(info, {frameOfSpawnType(type)}).front();
 }
@@ -33,12 +40,14 @@ Spawn::Spawn(const Context& context, const zq::LoadedSheet& spawnSheet, SpawnTyp
     : Image(context.library.display, spawnSheet.imageSheet, frameIndexOf(spawnSheet.sheetInfo, type)),
       PlayObject(context),
       cacheId(type),
-      body_(library_.engine.physics.addBody(*this, swimmingBody(BodyShape::spawn))) {
+      body_(library_.engine.physics.addBody(*this, swimmingBody(BodyShape::spawn))),
+      machine_(spawnMachine()) {
     id = kBodyIdSpawn;
     setInPlay(false);
 }
 
 void Spawn::onStart() {
+    machine_.resetState();
     setInPlay(true);
     library_.notification.register_(kPingSpawnNotification, *this, [this] { return this; });
 }

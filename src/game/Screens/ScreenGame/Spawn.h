@@ -2,6 +2,7 @@
 
 #include "engine/display/Image.h"
 #include "game/Screens/ScreenGame/PlayObject.h"
+#include "zqlibrary/core/ZQStateMachine.h"
 
 namespace engine {
 class Body;
@@ -26,6 +27,9 @@ public:
 
     engine::Body& body() const { return body_; }
 
+    SpawnState state() const { return machine_.state(); }
+    void transitionWithInput(SpawnState input) { machine_.transitionWithInput(input); }
+
     /// Pokes after a short random wait, which replaces one that is under way.
     void schedulePoke();
     /// A poke that has begun still goes on to its end.
@@ -40,7 +44,10 @@ private:
     void setInPlay(bool isInPlay);
     void turnBack(Point dash);
 
+    using Machine = zq::ZQStateMachine<SpawnState, SpawnState>;
+
     engine::Body& body_;
+    Machine machine_;
 };
 
 } // namespace game

@@ -52,7 +52,7 @@ protected:
     }
 
     engine::Callback<void()> fakeSuspend() const {
-        return {*this, [this] { context_.suspendForAd(*this); }};
+        return {*this, [this] { context_.postSuspend(); }};
     }
 
     AdContext context_;

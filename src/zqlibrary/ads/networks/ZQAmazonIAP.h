@@ -25,6 +25,8 @@ public:
     void restore() override;
     /// This store has no such call.
     void finishTransaction(const engine::Transaction&) override {}
+    /// The extension counts each report as dealt with once it is made.
+    bool redeliversUnfinished() const override { return false; }
 
 private:
     engine::AmazonPurchasing* extension_;

@@ -17,7 +17,7 @@ void ZQDummyInterstitial::showInterstitial(const std::string&, InterstitialResul
 }
 
 void ZQDummyInterstitial::follow() {
-    context_.runtime.bus.dispatchEvent(engine::kSystemEvent, engine::SystemEvent::suspend);
+    context_.postSuspend();
     context_.openUrl(context_.config.makerSiteUrl);
     close(callbacks_.onClick);
 }

@@ -57,9 +57,9 @@ void ZQInterstitialHTML::init(const AdFields& params, const AdCallbacks& callbac
 }
 
 void ZQInterstitialHTML::showInterstitial(const std::string&, InterstitialResult onResult) {
-    load([this, onResult](bool hasPage) {
+    load(*this, [this, onResult](bool hasPage) {
         onResult(hasPage);
-        if (hasPage && isEnabled_)
+        if (hasPage)
             display();
     });
 }
@@ -69,7 +69,7 @@ void ZQInterstitialHTML::cacheScreen(const std::string&) {
 }
 
 void ZQInterstitialHTML::showInFrame(const Bounds& frame) {
-    load([this, frame](bool hasPage) {
+    load(frameLoading_.emplace(), [this, frame](bool hasPage) {
         if (!hasPage)
             return;
         dismiss();
@@ -78,7 +78,7 @@ void ZQInterstitialHTML::showInFrame(const Bounds& frame) {
 }
 
 void ZQInterstitialHTML::hideFrame() {
-    loading_.reset();
+    frameLoading_.reset();
     dismiss();
 }
 
@@ -89,13 +89,12 @@ void ZQInterstitialHTML::fetch(const Owner& owner, std::function<void(bool)> onD
         });
 }
 
-void ZQInterstitialHTML::load(std::function<void(bool)> onDone) {
-    loading_.emplace();
+void ZQInterstitialHTML::load(const Owner& owner, std::function<void(bool)> onDone) {
     context_.print(isCached_ ? "Loading from cache" : "Requesting new ad");
     if (isCached_)
         onDone(true);
     else
-        fetch(*loading_, std::move(onDone));
+        fetch(owner, std::move(onDone));
 }
 
 void ZQInterstitialHTML::display() {

@@ -9,15 +9,16 @@ namespace zq {
 /// Fetches a web page and shows it as an interstitial. Takes `requestUrl`, `requestType` ("GET" or "POST")
 /// and `requestParams`, an object of names and values.
 ///
-/// A new request takes the place of the one before, be that still loading or on the screen.
+/// Every request is answered, and its page shown when it comes, whatever the game has asked since: a page
+/// that comes takes the place of the one on the screen.
 class ZQInterstitialHTML : public WebPageNetwork {
 public:
     explicit ZQInterstitialHTML(const AdContext& context);
 
     void init(const AdFields& params, const AdCallbacks& callbacks) override;
-    /// A page that comes while interstitials are off counts as a success, but is not shown.
     void showInterstitial(const std::string& screenName, InterstitialResult onResult) override;
-    void interstitialEnabled(bool isEnabled) override { isEnabled_ = isEnabled; }
+    /// Has no effect on this network.
+    void interstitialEnabled(bool) override {}
     /// Once a page is cached it serves every request of the run.
     void cacheScreen(const std::string& screenName) override;
 
@@ -26,7 +27,7 @@ public:
 
 private:
     void fetch(const Owner& owner, std::function<void(bool isStored)> onDone);
-    void load(std::function<void(bool hasPage)> onDone);
+    void load(const Owner& owner, std::function<void(bool hasPage)> onDone);
     void display();
     void dismiss();
     void close(const engine::Callback<void()>& report);
@@ -34,9 +35,9 @@ private:
     AdContext context_;
     AdCallbacks callbacks_;
     engine::WebRequest request_;
-    bool isEnabled_ = true;
     bool isCached_ = false;
-    std::optional<Owner> loading_;
+    /// The page of the frame that is asked for, while it is on its way.
+    std::optional<Owner> frameLoading_;
     AdPage page_;
     Handle<DisplayObject> screen_;
 };

@@ -14,9 +14,27 @@ struct StyleSheet;
 
 using StyleId = std::variant<int, std::string>;
 
-/// The styles of one kind in a sheet. A sheet lacks a category that is empty.
+/// What a sheet holds in place of a category that it lacks.
+struct NoCategory {};
+inline constexpr NoCategory kNoCategory;
+
+/// The styles of one kind in a sheet. A sheet that lacks the category is not one whose category is empty:
+/// the first refuses a style of that kind even given whole, the second only lacks every id. Listing the
+/// styles, even none (`.box = {}`), or putting one in gives the sheet the category.
 template <class Style>
-using StyleCategory = std::map<StyleId, Style>;
+class StyleCategory : public std::map<StyleId, Style> {
+public:
+    using Styles = std::map<StyleId, Style>;
+
+    StyleCategory(NoCategory) : isListed_(false) {}
+    StyleCategory(std::initializer_list<typename Styles::value_type> styles) : Styles(styles) {}
+    StyleCategory(Styles styles) : Styles(std::move(styles)) {}
+
+    bool isListed() const { return isListed_ || !this->empty(); }
+
+private:
+    bool isListed_ = true;
+};
 
 /// Names a style: by its id in the sheet, as the style itself, or by a function that builds it on each use.
 template <class Style>

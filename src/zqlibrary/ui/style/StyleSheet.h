@@ -14,7 +14,7 @@ namespace zq {
 struct TextStyle {
     std::string font = engine::kSystemFont;
     double size = 16;
-    Color color = engine::kWhite;
+    std::optional<Color> color;      ///< required
     StyleRef<TextStyle> shadowStyle; ///< in the same sheet
     Point shadowOffset;
 };
@@ -144,23 +144,23 @@ struct CellStyle {
 
 /// The look of a program's screens, as data:
 ///
-///     StyleSheet{.text = {{"title", {.font = "Serif", .size = 28, .color = {255, 240, 0}}}},
+///     StyleSheet{.text = {{"title", {.font = "Serif", .size = 28, .color = Color{255, 240, 0}}}},
 ///                .background = {{1, {.color = engine::kBlack, .width = 480, .height = 320}}}}
 struct StyleSheet {
-    StyleCategory<TextStyle> text;
-    StyleCategory<GradientStyle> gradient;
-    StyleCategory<BackgroundStyle> background;
-    StyleCategory<BorderStyle> border;
-    StyleCategory<ButtonStyle> buttons;
-    StyleCategory<HeaderStyle> header;
-    StyleCategory<ScrollViewStyle> scrollView;
-    StyleCategory<BoxStyle> box;
-    StyleCategory<HolderStyle> holder;
-    StyleCategory<LevelBarStyle> levelBar;
-    StyleCategory<TableViewStyle> tableView;
-    StyleCategory<PageMarkerStyle> pageMarker;
-    StyleCategory<CellStyle> cell;
-    StyleCategory<ParallaxOptions> parallax;
+    StyleCategory<TextStyle> text = kNoCategory;
+    StyleCategory<GradientStyle> gradient = kNoCategory;
+    StyleCategory<BackgroundStyle> background = kNoCategory;
+    StyleCategory<BorderStyle> border = kNoCategory;
+    StyleCategory<ButtonStyle> buttons = kNoCategory;
+    StyleCategory<HeaderStyle> header = kNoCategory;
+    StyleCategory<ScrollViewStyle> scrollView = kNoCategory;
+    StyleCategory<BoxStyle> box = kNoCategory;
+    StyleCategory<HolderStyle> holder = kNoCategory;
+    StyleCategory<LevelBarStyle> levelBar = kNoCategory;
+    StyleCategory<TableViewStyle> tableView = kNoCategory;
+    StyleCategory<PageMarkerStyle> pageMarker = kNoCategory;
+    StyleCategory<CellStyle> cell = kNoCategory;
+    StyleCategory<ParallaxOptions> parallax = kNoCategory;
 };
 
 } // namespace zq

@@ -6,6 +6,9 @@ namespace zq {
 
 class ZQRequire;
 
+/// The name that the style system's messages go by.
+inline constexpr std::string_view kStyleModule = "ZQStyle";
+
 /// The module that serves as the default style sheet until one is configured.
 inline constexpr std::string_view kDefaultStyleSheetPath = "configZQStyle";
 
@@ -49,7 +52,7 @@ private:
     std::optional<Style> find(Category<Style> category, const StyleRef<Style>& style,
                               const StyleSheetRef& styleSheet) {
         const StyleCategory<Style>& styles = getStyleSheet(styleSheet).*category.styles;
-        if (styles.empty())
+        if (!styles.isListed())
             failWithoutCategory(styleSheet, category.name);
         if (style.builder)
             return style.builder();

@@ -1,6 +1,7 @@
 #include "zqlibrary/ui/style/ZQStyle.h"
 
 #include "engine/display/Display.h"
+#include "zqlibrary/core/Diagnostics.h"
 #include "zqlibrary/media/Images.h"
 
 #include <fmt/core.h>
@@ -8,6 +9,12 @@
 // Texts and buttons. The other factories are in the files beside this one.
 namespace zq {
 namespace {
+
+Color colorOf(const TextStyle& style, std::string_view operation) {
+    if (!style.color)
+        fail(kStyleModule, operation, "a text style needs a color");
+    return *style.color;
+}
 
 template <class Text>
 std::unique_ptr<Text> anchored(std::unique_ptr<Text> text, const StyledTextOptions& options) {
@@ -42,22 +49,24 @@ ZQTextOptions ZQStyle::textOptionsFor(const StyledTextOptions& options, std::str
                        .width = options.width,
                        .height = options.height,
                        .font = {style.font, style.size},
-                       .color = style.color};
+                       .color = colorOf(style, operation)};
     if (!mayHaveShadow)
         return text;
 
     const auto& shadowStyle = options.shadowStyle ? options.shadowStyle : style.shadowStyle;
-    if (const auto shadow = resolveOptionalStyle(kText, shadowStyle, options.styleSheet,
-                                                 fmt::format("{} (shadow)", operation)))
+    const std::string shadowOperation = fmt::format("{} (shadow)", operation);
+    if (const auto shadow = resolveOptionalStyle(kText, shadowStyle, options.styleSheet, shadowOperation))
         text.shadow = {shadow->font, shadow->size, options.shadowOffset.value_or(style.shadowOffset),
-                       shadow->color};
+                       colorOf(*shadow, shadowOperation)};
     return text;
 }
 
 std::unique_ptr<ZQText> ZQStyle::newText(const StyledTextOptions& options) {
     ZQTextOptions text = textOptionsFor(options, "newText");
-    if (!text.shadow)
+    if (!text.shadow) {
         text.align = options.align;
+        text.isAnchored = false;
+    }
     return anchored(std::make_unique<ZQText>(display_, text), options);
 }
 

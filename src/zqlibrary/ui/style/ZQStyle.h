@@ -33,6 +33,8 @@ class ZQStyle : public StyleSheets {
 public:
     ZQStyle(ZQRequire& loader, Images& images, const Lifecycle& life, ZQTransition& transition);
 
+    /// Without a shadow a plain text, which does not keep its anchor when its text changes; with one, and
+    /// from the other factories, an anchored text.
     std::unique_ptr<ZQText> newText(const StyledTextOptions& options);
     /// These two do not read `align`, and the second makes no shadow.
     std::unique_ptr<ZQText> newMultilineText(const StyledTextOptions& options);

@@ -4,7 +4,7 @@
 
 namespace zq {
 
-/// A text on a picture, such as a score in its frame or a screen's header. The text keeps its anchor.
+/// A text on a picture, such as a score in its frame or a screen's header.
 class Holder : public Group {
 public:
     Holder(Display& display, std::unique_ptr<DisplayObject> background, std::unique_ptr<ZQText> label)
@@ -12,7 +12,8 @@ public:
 
     DisplayObject& background() const { return background_; }
     ZQText& label() const { return label_; }
-    void setValue(std::string text) { label_.setText(std::move(text)); }
+    /// The label grows away from its anchor.
+    void setValue(std::string text) { label_.setTextKeepingAnchor(std::move(text)); }
 
 private:
     DisplayObject& background_;
@@ -23,7 +24,8 @@ class Header : public Holder {
 public:
     using Holder::Holder;
 
-    void setText(std::string text) { setValue(std::move(text)); }
+    /// The text goes where its own kind of text puts it.
+    void setText(std::string text) { label().setText(std::move(text)); }
 };
 
 } // namespace zq

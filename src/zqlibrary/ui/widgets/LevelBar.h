@@ -54,7 +54,7 @@ public:
     std::optional<double> currentPercent() const { return currentPercent_; }
 
     std::string levelString(int level) const;
-    void setLevelString(int level) { label_.setText(levelString(level)); }
+    void setLevelString(int level) { label_.setTextKeepingAnchor(levelString(level)); }
 
     /// Fills at an even pace, and goes back at once.
     void setPercentComplete(FillRequest request);

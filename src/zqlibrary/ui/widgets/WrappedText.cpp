@@ -61,9 +61,7 @@ std::unique_ptr<Group> autoWrappedText(Display& display, const WrappedTextOption
     for (DisplayObject* line : group->children())
         line->y -= height / 2;
 
-    // Two sizes high for one line, and as much higher as the further lines need.
-    const double backgroundHeight = std::max(2 * options.size, height + (2 - kLineSpacing) * options.size);
-    group->insert(1, std::make_unique<engine::Rect>(display, Bounds::around({}, {width, backgroundHeight})))
+    group->insert(1, std::make_unique<engine::Rect>(display, Bounds::around({}, {width, 2 * options.size})))
         .fillColor = options.backgroundColor;
     return group;
 }

@@ -17,8 +17,8 @@ struct WrappedTextOptions {
 };
 
 /// Breaks a text at line feeds, at white space and after hyphens, and drops its empty paragraphs. The lines
-/// stand 1.3 sizes apart, centred as a block on the origin, over a background that is two sizes high for one
-/// line and grows with further lines.
+/// stand 1.3 sizes apart, centred as a block on the origin, over a background that is two sizes high however
+/// many lines there are.
 std::unique_ptr<Group> autoWrappedText(Display& display, const WrappedTextOptions& options);
 
 } // namespace zq

@@ -4,6 +4,8 @@
 #include "zqlibrary/core/ZQScreenDimensions.h"
 #include "zqlibrary/media/Images.h"
 
+#include <cmath>
+
 namespace zq {
 namespace {
 
@@ -54,7 +56,7 @@ void ZQLoadingBar::setValue(double value, bool animated) {
         return;
     }
     value_ = value;
-    setPercent(std::max(0.0, (value - minValue) / (maxValue - minValue)), animated);
+    setPercent(std::abs((value - minValue) / (maxValue - minValue)), animated);
 }
 
 void ZQLoadingBar::setPercent(double fraction, bool animated) {

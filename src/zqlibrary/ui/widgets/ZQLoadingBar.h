@@ -54,8 +54,8 @@ public:
     std::variant<LoadingBarAnimation, LoadingBarAnimator> animation;
     engine::Easing transition;
 
-    /// A value short of `minValue` shows as empty, and one beyond `maxValue` drives the fill past its end.
-    /// In an empty range every value is 0.
+    /// Nothing clamps the value: one beyond `maxValue` drives the fill past its end, and one short of
+    /// `minValue` shows as much as the value that lies as far beyond it. In an empty range every value is 0.
     void setValue(double value, bool animated = false);
     /// The images set out from where they are, and give up the way that they were on.
     void setPercent(double fraction, bool animated = false);

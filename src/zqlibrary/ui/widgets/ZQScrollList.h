@@ -43,7 +43,9 @@ struct ScrollListOptions {
     double yOffset = 0;
     ListSections sections;
 
-    // With `disableFocus`: the content coordinates that the list's edges cannot be pulled inside of.
+    // With `disableFocus`: the content coordinates that the list's edges cannot be pulled inside of. A glide
+    // after a drag takes `leftBorder`, else `topBorder`, as its lower border and `rightBorder`, else
+    // `bottomBorder`, as its upper one, whichever way the list runs.
     std::optional<double> leftBorder, rightBorder, topBorder, bottomBorder;
 };
 
@@ -94,10 +96,13 @@ public:
     /// One step of a glide. A list that fits between the borders stays where it is.
     void moveGroup(Point step, std::optional<double> lower, std::optional<double> upper);
 
-    /// The later items and headers make room. Indices are final at once, also while they slide.
+    /// The later items and headers make room by the item's length and one margin, so the new item stands one
+    /// margin closer to the item after it, or at the end to the one before it, than laid-out neighbours do.
+    /// Indices are final at once, also while they slide.
     void addItemToList(Place place, std::unique_ptr<DisplayObject> item, bool animated = false,
                        const Animation& appear = {});
-    /// The gap closes when the animation has finished. A place without an item is ignored.
+    /// The gap closes by the item's length and one margin when the animation has finished, and stays one
+    /// margin wider than the others. A place without an item is ignored.
     void removeItemFromList(Place place, bool animated = false, const Animation& disappear = {});
 
 private:

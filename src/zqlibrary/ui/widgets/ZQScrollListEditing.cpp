@@ -28,7 +28,7 @@ void ZQScrollList::addItemToList(Place place, std::unique_ptr<DisplayObject> ite
 
     for (Entry& other : items_)
         other.place.index += other.place.section == place.section && other.place.index >= place.index;
-    shiftFrom(slot, place.section, axis() * (lengthOf(added) + 2 * margin()), animated, {});
+    shiftFrom(slot, place.section, axis() * (lengthOf(added) + margin()), animated, {});
     items_.insert(next, added);
     DisplayObject& object = list_.insert(static_cast<int>(slot) + 1, std::move(item));
     fitTouchArea();
@@ -58,8 +58,8 @@ Point ZQScrollList::positionForNew(const Entry& added, std::size_t slot) const {
     if (hasHeader && (slot == 0 || items_[slot - 1].place.section != section))
         return after(headers_[section - 1],
                      options_.sections.headerNextOffSet - options_.sections.headerPreviousOffSet);
-    // Neighbours stand two margins apart, and the first item one margin from the start.
-    return slot > 0 ? after(items_[slot - 1], margin()) : after(Entry{}, 0);
+    // One margin after the last item, or one from the start in a list without items.
+    return after(slot > 0 ? items_[slot - 1] : Entry{}, 0);
 }
 
 void ZQScrollList::removeItemFromList(Place place, bool animated, const Animation& disappear) {
@@ -97,7 +97,7 @@ void ZQScrollList::finishRemoving(const engine::Liveness& life, bool animated) {
     for (Entry& other : std::span(items_).subspan(slot))
         other.place.index -=
             other.place.section == removed.place.section && other.place.index >= removed.place.index;
-    shiftFrom(slot, removed.place.section, -axis() * (lengthOf(removed) + 2 * margin()), animated,
+    shiftFrom(slot, removed.place.section, -axis() * (lengthOf(removed) + margin()), animated,
               [this] { lockOnClosestItem(); });
     fitTouchArea();
     if (!animated)

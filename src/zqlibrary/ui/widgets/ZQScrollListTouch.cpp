@@ -92,10 +92,8 @@ void ZQScrollList::glideAfter(const Drag& drag, const TouchEvent& event) {
     if (seconds <= 0)
         return;
     const double speed = along(event.position - event.start) / seconds / kReleaseSpeedDivisor;
-    if (orientation_ == ListOrientation::horizontal)
-        startMovementWithSpeed(axis() * speed, options_.leftBorder, options_.rightBorder);
-    else
-        startMovementWithSpeed(axis() * speed, options_.topBorder, options_.bottomBorder);
+    startMovementWithSpeed(axis() * speed, options_.leftBorder ? options_.leftBorder : options_.topBorder,
+                           options_.rightBorder ? options_.rightBorder : options_.bottomBorder);
 }
 
 void ZQScrollList::startMovementWithSpeed(Point speed, std::optional<double> lower,

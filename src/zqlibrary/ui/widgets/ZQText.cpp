@@ -4,7 +4,8 @@
 
 namespace zq {
 
-ZQText::ZQText(Display& display, const ZQTextOptions& options) : Group(display) {
+ZQText::ZQText(Display& display, const ZQTextOptions& options)
+    : Group(display), isAnchored_(options.isAnchored) {
     if (const auto& shadow = options.shadow) {
         const engine::Font font{shadow->font.value_or(options.font.name),
                                 shadow->size.value_or(options.font.size)};
@@ -25,12 +26,23 @@ engine::Text& ZQText::addCopy(const ZQTextOptions& options, const engine::Font& 
 }
 
 void ZQText::setText(std::string text) {
+    if (isAnchored_)
+        setTextKeepingAnchor(std::move(text));
+    else
+        changeCopies(std::move(text));
+}
+
+void ZQText::setTextKeepingAnchor(std::string text) {
     const Point anchor = position();
+    changeCopies(std::move(text));
+    setReferencePoint(referencePoint_);
+    setPosition(anchor);
+}
+
+void ZQText::changeCopies(std::string text) {
     if (shadow_)
         shadow_->setText(text);
     main_->setText(std::move(text));
-    setReferencePoint(referencePoint_);
-    setPosition(anchor);
 }
 
 void ZQText::setReferencePoint(ReferencePoint point) {

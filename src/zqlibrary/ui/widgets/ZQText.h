@@ -24,16 +24,20 @@ struct ZQTextOptions {
     engine::TextAlign align = engine::TextAlign::left;
     Color color = engine::kWhite;
     std::optional<TextShadow> shadow;
+    bool isAnchored = true;
 };
 
-/// A text, over a shadow copy if it has one, whose reference point stays in place when the text changes: one
-/// anchored at its right side grows to the left. It is anchored at its centre at first.
+/// A text, over a shadow copy if it has one. An anchored one keeps its reference point in place when the text
+/// changes: one anchored at its right side grows to the left. A plain one stays centred where it was, so its
+/// owner sets the reference point and the position again. It is anchored at its centre at first.
 class ZQText : public Group {
 public:
     ZQText(Display& display, const ZQTextOptions& options);
 
     const std::string& text() const { return main_->text(); }
     void setText(std::string text);
+    /// What an anchored text does on every change, for the owner of a plain one.
+    void setTextKeepingAnchor(std::string text);
 
     ReferencePoint referencePoint() const { return referencePoint_; }
     void setReferencePoint(ReferencePoint point) override;
@@ -47,10 +51,12 @@ public:
 
 private:
     engine::Text& addCopy(const ZQTextOptions& options, const engine::Font& font, Point offset, Color color);
+    void changeCopies(std::string text);
 
     engine::Text* shadow_ = nullptr;
     engine::Text* main_ = nullptr;
     ReferencePoint referencePoint_ = ReferencePoint::center;
+    bool isAnchored_;
 };
 
 /// A text that shows a number through a format, and counts from one number to the next.

@@ -51,8 +51,6 @@ void ZQTextField::updateText() {
     textArea_->setReferencePoint(ReferencePoint::center);
     textArea_->setPosition({options.x, options.y});
     textArea_->isVisible = !nativeTextField_;
-    // A tap on any line, or on the background, opens the box.
-    touchArea_->setHeight(std::max(options.size, textArea_->height()));
 }
 
 void ZQTextField::addEditableTextField() {

@@ -22,8 +22,8 @@ struct TextFieldOptions {
     std::string text;
 };
 
-/// A text that the player can change. A tap on it opens the device's text box in its place; the return key,
-/// the submit key or a tap anywhere closes that again.
+/// A text that the player can change. A tap on it, on a strip `width` by `size` across its middle, opens the
+/// device's text box in its place; the return key, the submit key or a tap anywhere closes that again.
 ///
 /// It is no display object itself. What it shows is removed when it ends, and its box closes with its group.
 class ZQTextField : public Owner {
