@@ -6,12 +6,12 @@ namespace desktop {
 
 Host::Host(const HostOptions& options)
     : resourceDirectory_(findResourceDirectory()),
-      dataDirectory_(options.dataDirectory),
       window_({.title = options.title,
                .size = {static_cast<double>(options.device.pixelWidth),
                         static_cast<double>(options.device.pixelHeight)},
                .icon = resourceDirectory_ / "Icon.png",
                .isOffscreen = options.isOffscreen}),
+      dataDirectory_(options.dataDirectory),
       graphics_(window_, resourceDirectory_),
       engine_(
           graphics_,

@@ -47,9 +47,10 @@ public:
 
 private:
     std::filesystem::path resourceDirectory_;
+    // The window comes first, so that a run that cannot show one leaves no directory behind.
+    Window window_;
     DataDirectory dataDirectory_;
     TemporaryDirectory temporaryDirectory_;
-    Window window_;
     SdlGraphics graphics_;
     engine::Engine engine_;
     std::unique_ptr<DesktopServices> services_;

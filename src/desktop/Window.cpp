@@ -55,7 +55,8 @@ void Window::open() {
     video_.emplace(options_.isOffscreen);
 
     const SDL_Rect size = toRect(Bounds::fromCorner({}, options_.size));
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    const Uint32 flags =
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     window_ = own(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    size.w, size.h, flags),
                   "Cannot open a window");
@@ -109,6 +110,8 @@ Size Window::beginFrame() {
 
 void Window::present() {
     SDL_RenderPresent(renderer());
+    if (!std::exchange(isShown_, true))
+        SDL_ShowWindow(window_.get());
 }
 
 Point Window::toPicture(Point inWindow) {

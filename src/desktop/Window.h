@@ -18,7 +18,8 @@ struct WindowOptions {
 };
 
 /// The window and its renderer, which outlive every texture. Offscreen they are made only when first needed,
-/// so a run that never draws never pays for them.
+/// so a run that never draws never pays for them. The window shows with its first frame, so a run that fails
+/// in its start-up never flashes one.
 class Window {
 public:
     explicit Window(WindowOptions options);
@@ -55,6 +56,7 @@ private:
     std::optional<Video> video_;
     SdlPtr<SDL_Window> window_;
     SdlPtr<SDL_Renderer> renderer_;
+    bool isShown_ = false;
 };
 
 } // namespace desktop

@@ -66,8 +66,11 @@ void Engine::deliver(const TouchInput& touch) {
 }
 
 void Engine::deliver(const KeyEvent& key) {
-    if (!display.nativeLayer().dispatchEvent(kKeyEvent, key))
-        runtime.bus.dispatchEvent(kKeyEvent, key);
+    if (display.nativeLayer().dispatchEvent(kKeyEvent, key) || runtime.bus.dispatchEvent(kKeyEvent, key))
+        return;
+    // What the device itself does with a key that the program leaves alone.
+    if (key.key == Key::back && key.phase == KeyPhase::up && runtime.device.backKeyLeaves())
+        runtime.requestExit();
 }
 
 void Engine::deliver(const AccelerometerEvent& reading) {

@@ -12,11 +12,12 @@
 
 namespace {
 
-void play(const std::string& device, const std::filesystem::path& dataDirectory,
+void play(const std::string& device, const std::optional<std::string>& dataDirectory,
           const game::BuildValues& build) {
     desktop::Host host({
         .title = "Fizoglub",
-        .dataDirectory = dataDirectory.empty() ? desktop::defaultDataDirectory() : dataDirectory,
+        .dataDirectory =
+            dataDirectory ? std::filesystem::path(*dataDirectory) : desktop::defaultDataDirectory(),
         .device = desktop::deviceNamed(device),
         .content = game::contentSettings(),
     });
@@ -30,12 +31,14 @@ void play(const std::string& device, const std::filesystem::path& dataDirectory,
 int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
     CLI::App app("Fizoglub: lead a small fish with the mouse, and let the others poke it until it puffs up.",
                  "fizoglub");
-    std::string dataDirectory;
+    std::optional<std::string> dataDirectory;
     std::optional<std::string> configFile;
     std::string device = desktop::deviceNames().front();
     app.set_version_flag("--version", "Fizoglub " FIZOGLUB_VERSION);
     app.add_option("--data-dir", dataDirectory, "Where the game is saved (default: $XDG_DATA_HOME/fizoglub)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(
+            [](const std::string& value) { return value.empty() ? "an empty name is no directory" : ""; });
     app.add_option("--device", device,
                    fmt::format("The device to play as: {}", fmt::join(desktop::deviceNames(), ", ")))
         ->type_name("NAME");

@@ -1,3 +1,4 @@
+#include "engine/display/ImageGroup.h"
 #include "game/Application/UpgradesManager.h"
 #include "game/Screens/ScreenGame/Character.h"
 #include "game/Screens/ScreenGame/Coin.h"
@@ -156,6 +157,24 @@ protected:
 
     Character* hero_ = nullptr;
 };
+
+TEST_F(HeroTest, ItIsDrawnFromTailToHeadWithOneImageGroupASheet) {
+    const std::vector<DisplayObject*> drawn = hero().descendants();
+    const auto place = [&](int layer) {
+        return std::ranges::find(drawn, &hero().layer(layer)) - drawn.begin();
+    };
+    std::set<const engine::ImageSheet*> sheets;
+    for (int layer = Character::kLayerCount; layer >= 1; --layer) {
+        if (layer > 1)
+            EXPECT_LT(place(layer), place(layer - 1)) << layer;
+        if (layer == 4) // the segment with the fins
+            continue;
+        const auto* group = dynamic_cast<const engine::ImageGroup*>(hero().layer(layer).parent());
+        ASSERT_TRUE(group) << layer;
+        sheets.insert(group->sheet().get());
+    }
+    EXPECT_EQ(sheets.size(), 4u);
+}
 
 TEST_F(HeroTest, EachLayerClosesHalfTheWayToTheOneBeforeUpToItsTopSpeed) {
     const std::pair<double, double> distanceAndStep[] = {{100, 6.2}, {-100, -6.2}, {0.3, 0.15}, {0.2, 0.2}};

@@ -145,12 +145,16 @@ TEST_F(StartUpTest, UnconfiguredItMissesOnlyTheRegistrationAddress) {
     EXPECT_THAT(console, ElementsAre(HasSubstr("no url found!")));
 }
 
-TEST_F(StartUpTest, CapturedTheBackKeyDoesNotQuit) {
-    display().nativeLayer().addEventListener(engine::kKeyEvent, *this, captureBackKey);
-    start();
-    step();
-    back();
-    EXPECT_FALSE(runtime().isExitRequested());
+TEST(DeviceStartUpTest, OnAndroidTheBackKeyLeavesWhileTheGameLoadsUnlessItIsCaptured) {
+    for (const bool isCaptured : {false, true}) {
+        support::GameRig rig({.device = "android"});
+        if (isCaptured)
+            rig.runtime().bus.addEventListener(engine::kKeyEvent, rig, captureBackKey);
+        rig.start();
+        rig.step();
+        rig.back();
+        EXPECT_EQ(rig.runtime().isExitRequested(), !isCaptured) << isCaptured;
+    }
 }
 
 TEST_F(StartUpTest, ConfiguredItAsksItsHostsForTheirDocuments) {

@@ -92,14 +92,18 @@ int Audio::play(const SoundHandle& sound, const PlayOptions& options) {
     const int channel = freeChannel(options.channel);
     if (!sound || channel == 0)
         return 0;
+    channels_[channel - 1] = start(sound, options);
+    channels_[channel - 1]->feedVoice(masterVolume);
+    return channel;
+}
+
+std::unique_ptr<Audio::Play> Audio::start(const SoundHandle& sound, const PlayOptions& options) {
     auto play = std::make_unique<Play>(Play{.sound = sound, .options = options, .source = ++playCount_});
     play->options.pitch = std::max(kLowestPitch, options.pitch);
     if (mixer_)
         play->voice = std::make_unique<Voice>(mixer_, *sound, options.loops, play->options.pitch);
-    play->feedVoice(masterVolume);
-    channels_[channel - 1] = std::move(play);
     runtime_.trace("sound", sound->path.filename().string());
-    return channel;
+    return play;
 }
 
 int Audio::play(const SoundHandle& sound, const PlayOptions& options, const Owner& owner,
@@ -149,6 +153,31 @@ bool Audio::setVolume(int channel, double volume) {
     return play != nullptr;
 }
 
+void Audio::playEventSound(const SoundHandle& sound) {
+    if (!sound)
+        return;
+    eventSounds_.push_back(start(sound, {}));
+    eventSounds_.back()->feedVoice(1);
+}
+
+void Audio::playMediaSound(std::string_view name, Directory directory) {
+    mediaSound_.reset();
+    if (const SoundHandle sound = loadStream(name, directory)) {
+        mediaSound_ = start(sound, {.volume = mediaSoundVolume_});
+        mediaSound_->feedVoice(1);
+    }
+}
+
+void Audio::setMediaSoundVolume(double volume) {
+    mediaSoundVolume_ = volume;
+    if (mediaSound_)
+        mediaSound_->options.volume = volume;
+}
+
+void Audio::stopMediaSound() {
+    mediaSound_.reset();
+}
+
 std::uint64_t Audio::sourceOn(int channel) const {
     const Play* play = playOn(channel);
     return play ? play->source : 0;
@@ -161,6 +190,7 @@ void Audio::step() {
         if (play && !play->isPaused)
             play->elapsed += kStepTime;
     }
+    stepApart();
     // One at a time: a play that an earlier completion stops must hear that it was stopped.
     const std::uint64_t newest = playCount_;
     for (int channel = 1; channel <= kChannelCount; ++channel) {
@@ -196,6 +226,10 @@ void Audio::feedVoices() {
         if (play)
             play->feedVoice(masterVolume);
     }
+    for (const auto& play : eventSounds_)
+        play->feedVoice(1);
+    if (mediaSound_)
+        mediaSound_->feedVoice(1);
     for (const auto& voice : ringingOut_)
         voice->keepPlaying();
     std::erase_if(ringingOut_, [](const auto& voice) { return voice->isSpent(); });
@@ -205,6 +239,20 @@ void Audio::feedVoices() {
         mixer_->render(samples);
         listener_(samples);
     }
+}
+
+void Audio::stepApart() {
+    const auto hasEnded = [this](std::unique_ptr<Play>& play) {
+        play->elapsed += kStepTime;
+        if (!play->isOver())
+            return false;
+        if (play->voice)
+            ringingOut_.push_back(std::move(play->voice));
+        return true;
+    };
+    std::erase_if(eventSounds_, hasEnded);
+    if (mediaSound_ && hasEnded(mediaSound_))
+        mediaSound_.reset();
 }
 
 void Audio::finish(int channel) {

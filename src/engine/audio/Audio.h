@@ -77,6 +77,15 @@ public:
     bool fadeOut(int channel, Millis time);
     bool setVolume(int channel, double volume);
 
+    /// Android's older player, which plays apart from the channels and their limit. Each call plays an event
+    /// sound once more, to its end. The sound player plays one file at a time, at a volume of its own.
+    /// Neither pauses or tells when it ends, and the master volume is the channels' alone.
+    void playEventSound(const SoundHandle& sound);
+    /// Ends the file that the sound player was playing.
+    void playMediaSound(std::string_view name, Directory directory = Directory::resource);
+    void setMediaSoundVolume(double volume);
+    void stopMediaSound();
+
     /// Tells the plays of a run apart. 0 while the channel is free.
     std::uint64_t sourceOn(int channel) const;
     bool isActive(int channel) const { return sourceOn(channel) != 0; }
@@ -100,15 +109,21 @@ private:
     struct Play;
 
     SoundHandle load(std::string_view name, Directory directory, bool isStream);
+    std::unique_ptr<Play> start(const SoundHandle& sound, const PlayOptions& options);
     Play* playOn(int channel) const;
     int freeChannel(int wanted) const;
     void feedVoices();
+    /// Moves the older player's plays on and lets go of those that have ended.
+    void stepApart();
     void finish(int channel);
 
     Runtime& runtime_;
     std::shared_ptr<Mixer> mixer_; ///< null while nobody hears
     Listener listener_;
     std::vector<std::unique_ptr<Play>> channels_;
+    std::vector<std::unique_ptr<Play>> eventSounds_;
+    std::unique_ptr<Play> mediaSound_;
+    double mediaSoundVolume_ = 1;
     /// The device runs a little behind the steps, so a complete play's voice is left to ring out.
     std::vector<std::unique_ptr<Voice>> ringingOut_;
     std::uint64_t playCount_ = 0;

@@ -21,6 +21,7 @@ void Group::insert(int position, DisplayObject& child) {
         if (above == &child)
             throw Error("Group: a group cannot be inserted into itself or into one of its children");
     }
+    checkChild(child);
     adopt(position, child.detach());
 }
 
@@ -31,6 +32,7 @@ void Group::adopt(int position, std::unique_ptr<DisplayObject> child) {
         display().removed_.push_back(std::move(child));
         return;
     }
+    checkChild(*child);
     DisplayObject& adopted = *child;
     adopted.parent_ = this;
     if (position <= numChildren())

@@ -10,7 +10,7 @@ namespace engine {
 
 /// A display object that owns others and draws them in order, the last in front. Positions count from 1.
 ///
-/// Neighbours that use the same image sheet are drawn in one batch, so there is no separate image group.
+/// Neighbours that use the same image sheet are drawn in one batch, in any group.
 class Group : public DisplayObject {
 public:
     using DisplayObject::DisplayObject;
@@ -56,6 +56,9 @@ protected:
 
 private:
     friend class DisplayObject;
+
+    /// Throws for an object that this group does not take.
+    virtual void checkChild(const DisplayObject& /*child*/) const {}
 
     void adopt(int position, std::unique_ptr<DisplayObject> child);
     std::unique_ptr<DisplayObject> release(DisplayObject& child);

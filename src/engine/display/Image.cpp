@@ -1,5 +1,6 @@
 #include "engine/display/Image.h"
 
+#include "engine/display/ImageGroup.h"
 #include "engine/display/Painter.h"
 #include "engine/display/Picture.h"
 
@@ -19,6 +20,8 @@ Image::Image(Display& display, std::shared_ptr<const ImageSheet> sheet, int fram
 void Image::showFrame(std::shared_ptr<const ImageSheet> sheet, int frame) {
     if (!sheet)
         throw Error("Image: there is no image sheet");
+    if (const auto* group = dynamic_cast<const ImageGroup*>(parent()))
+        group->checkSheet(sheet.get());
     drawn_ = sheet->frame(frame).drawnBounds();
     textureArea_ = sheet->textureArea(frame);
     picture_ = sheet->picture();

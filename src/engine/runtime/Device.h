@@ -17,6 +17,9 @@ struct Device {
     std::optional<double> heightInInches;
     double densityDpi = 160;                               ///< roughly, as Android reports it
     Orientation orientation = Orientation::landscapeRight; ///< at start; changes come as kOrientationEvent
+
+    /// Android leaves the game on a release of the back key that the program does not take.
+    bool backKeyLeaves() const { return platformName == "Android"; }
 };
 
 } // namespace engine

@@ -263,18 +263,16 @@ bool ZQAudio::isLegacy(const SoundEntry& entry) const {
 
 void ZQAudio::playLegacy(std::string_view title, const SoundEntry& entry, double volume) {
     if (entry.mediaAPIType == MediaAPIType::sfx) {
-        audio_.play(loadedSound(title));
+        audio_.playEventSound(loadedSound(title));
         return;
     }
-    stopLegacy(entry);
-    const int channel = audio_.play(audio_.loadStream(entry.file), {.volume = volume});
-    legacyPlayer_ = {channel, audio_.sourceOn(channel)};
+    audio_.setMediaSoundVolume(volume);
+    audio_.playMediaSound(entry.file);
 }
 
 void ZQAudio::stopLegacy(const SoundEntry& entry) {
-    if (entry.mediaAPIType == MediaAPIType::sound &&
-        audio_.sourceOn(legacyPlayer_.channel) == legacyPlayer_.source)
-        audio_.stop(legacyPlayer_.channel);
+    if (entry.mediaAPIType == MediaAPIType::sound)
+        audio_.stopMediaSound();
 }
 
 } // namespace zq

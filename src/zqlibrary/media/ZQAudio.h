@@ -111,7 +111,6 @@ private:
     std::map<std::string, engine::SoundHandle, std::less<>> loaded_;
     std::map<int, TitledPlay> plays_;           ///< the last one started on each channel
     std::map<SoundTitleList, int> lastChoices_; ///< from 1
-    Playback legacyPlayer_;
     Owner life_;
 };
 

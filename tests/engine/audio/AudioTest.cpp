@@ -160,6 +160,26 @@ TEST_F(AudioTest, PauseAndSuspensionHoldAPlayWhereItIs) {
     EXPECT_EQ(stepsUntilAnEnd(), 1);
 }
 
+TEST_F(AudioTest, TheOlderPlayerPlaysApartFromTheChannelsAndTheirVolume) {
+    support::Ear ear(rig);
+    audio.masterVolume = 0;
+    for (int channel = 1; channel <= kChannelCount; ++channel)
+        play({.loops = kLoopForever});
+    audio.setMediaSoundVolume(0.25);
+    audio.playMediaSound("sounds/tone.wav", Directory::documents);
+    audio.playMediaSound("sounds/tone.wav", Directory::documents);
+    EXPECT_NEAR(ear.peak(), kToneAmplitude * 0.25, 0.01) << "one file at a time";
+
+    audio.playEventSound(effect);
+    EXPECT_NEAR(ear.peak(), kToneAmplitude * 1.25, 0.01);
+    audio.stopMediaSound();
+    EXPECT_NEAR(ear.peak(), kToneAmplitude, 0.01);
+    ear.record(30);
+    EXPECT_NEAR(ear.peak(5), 0, 1e-4) << "the event sound has played once";
+    EXPECT_EQ(audio.play(effect), 0);
+    EXPECT_THAT(ends, IsEmpty());
+}
+
 TEST_F(AudioTest, MusicOutlastsASlowFrameAndRecoversFromAStall) {
     const auto mixer = Mixer::openLoopback(Audio::kSampleRate);
     const auto soundsAfter = [&](int seconds) {

@@ -1,3 +1,5 @@
+#include "engine/display/ImageGroup.h"
+#include "engine/display/Shapes.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Text.h"
 #include "support/Rig.h"
@@ -34,6 +36,32 @@ TEST_F(DrawablesTest, APictureIsSharedAndFollowsTheScreensResolution) {
 TEST_F(DrawablesTest, ATrimmedFrameLiesWhereItLayInItsPicture) {
     EXPECT_EQ(Image(display(), sheet(), 1).contentBounds(), (Bounds{5, -10, 15, 0}));
     EXPECT_EQ(Sprite(display(), sheet(), {{"turn", {1, 2}}}).contentBounds(), (Bounds{-15, -10, 15, 10}));
+}
+
+TEST_F(DrawablesTest, AnImageGroupTakesImagesOfItsOwnSheetOnly) {
+    const auto own = sheet();
+    const auto other = sheet();
+    auto& group = stage().add<ImageGroup>(display(), own);
+    auto& image = group.add<Image>(display(), own, 1);
+    auto& sprite = group.add<Sprite>(
+        display(), own,
+        std::vector<SpriteSequence>{{"turn", {1, 2}}, {.name = "other", .frames = {1}, .sheet = other}});
+    auto& outside = stage().add<Image>(display(), other, 1);
+    const auto refused = testing::ThrowsMessage<Error>(testing::HasSubstr("own sheet only"));
+
+    EXPECT_THAT([&] { group.insert(outside); }, refused);
+    EXPECT_EQ(outside.parent(), &stage()) << "a refused object stays where it was";
+    EXPECT_THAT([&] { group.add<Image>(display(), other, 1); }, refused);
+    EXPECT_THAT([&] { group.add<Rect>(display(), Bounds{0, 0, 1, 1}); }, refused);
+    EXPECT_THAT([&] { group.add<Group>(display()); }, refused);
+    EXPECT_THAT([&] { image.showFrame(other, 2); }, refused);
+    EXPECT_THAT([&] { sprite.setSequence("other"); }, refused);
+    EXPECT_EQ(image.sheet(), own);
+
+    image.showFrame(own, 3);
+    stage().insert(image);
+    image.showFrame(other, 2);
+    EXPECT_EQ(group.numChildren(), 1);
 }
 
 TEST_F(DrawablesTest, SpritesPlayTheirSequences) {

@@ -125,6 +125,21 @@ TEST_F(TouchTest, TheNativeLayerKeepsItsTouchesAndWorksWhileTheStageIsBlocked) {
     EXPECT_EQ(heard(), "");
 }
 
+TEST(BackKey, OnAndroidAReleaseThatNothingTakesLeavesTheGame) {
+    const auto leaves = [](const char* device, const std::function<bool(const KeyEvent&)>& listener) {
+        support::Rig rig({.device = device});
+        rig.runtime().bus.addEventListener(kKeyEvent, rig, listener);
+        rig.back();
+        return rig.runtime().isExitRequested();
+    };
+    const auto none = [](const KeyEvent&) { return false; };
+    EXPECT_TRUE(leaves("android", none));
+    EXPECT_TRUE(leaves("kindle-fire", [](const KeyEvent& key) { return key.phase == KeyPhase::down; }));
+    EXPECT_FALSE(leaves("android", [](const KeyEvent& key) { return key.phase == KeyPhase::up; }));
+    EXPECT_FALSE(leaves("iphone", none));
+    EXPECT_FALSE(leaves("desktop", none));
+}
+
 TEST_F(TouchTest, TapsAreCountedAndDragsAreNone) {
     std::vector<int> taps;
     square(stage(), "").addEventListener(kTapEvent, *this, [&](const TapEvent& event) {

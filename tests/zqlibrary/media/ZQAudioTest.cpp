@@ -214,17 +214,22 @@ struct ZQAudioOnAndroidTest : ZQAudioTest {
     ZQAudioOnAndroidTest() : ZQAudioTest("android") {}
 };
 
-TEST_F(ZQAudioOnAndroidTest, TheOlderWayHasOnePlayerAndEventsThatCannotBeStopped) {
+TEST_F(ZQAudioOnAndroidTest, TheOlderWayPlaysBesideTheChannelsWithOnePlayerAndEventsThatCannotBeStopped) {
+    support::Ear ear(*this);
     for (const char* title : {"event", "player", "player"})
         EXPECT_FALSE(audio().playSound(title));
-    EXPECT_THAT(busyChannels(), ElementsAre(1, 2));
+    EXPECT_THAT(busyChannels(), IsEmpty());
+    EXPECT_THAT(traced("sound"), testing::SizeIs(3));
     EXPECT_TRUE(printed("ZQAudio : loading sound with old media api : \tassets/"));
     EXPECT_TRUE(audio().soundIsLoaded("event"));
     EXPECT_FALSE(audio().soundIsLoaded("player"));
 
+    const float both = ear.peak(10);
     audio().stopSound("event");
     audio().stopSound("player");
-    EXPECT_THAT(busyChannels(), ElementsAre(1));
+    const float event = ear.peak(10);
+    EXPECT_GT(event, 0.05);
+    EXPECT_LT(event, both - 0.05);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/Screens/ScreenGame/Background.h"
 
+#include "engine/display/ImageGroup.h"
 #include "engine/display/Shapes.h"
 #include "engine/runtime/Runtime.h"
 #include "game/Screens/ScreenGame/GameConstants.h"
@@ -39,7 +40,7 @@ Background::Background(const Context& context)
                                        .width = screen.screenWidth,
                                        .height = screen.screenHeight}))
         .setPosition({});
-    corals_ = &add<Group>(display());
+    corals_ = &add<engine::ImageGroup>(display(), sheet_.imageSheet);
     specks_ = &add<Group>(display());
 
     int type = 0;

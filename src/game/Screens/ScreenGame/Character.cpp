@@ -1,6 +1,7 @@
 #include "game/Screens/ScreenGame/Character.h"
 
 #include "engine/Engine.h"
+#include "engine/display/ImageGroup.h"
 #include "engine/display/Shapes.h"
 #include "game/Screens/ScreenGame/GameShapes.h"
 #include "game/Sheets.h"
@@ -39,11 +40,13 @@ constexpr const char* kEmptyTimer = "emptyTimer";
 constexpr const char* kSwayX = "circleXTransition";
 constexpr const char* kSwayY = "circleYTransition";
 
-const Sheet& sheetOfLayer(int number) {
-    return number <= 3    ? kCharacter3Sheet
-           : number <= 8  ? kCharacter0Sheet
-           : number <= 12 ? kCharacter1Sheet
-                          : kCharacter2Sheet;
+/// In the order in which their groups enter the hero.
+constexpr std::array kCharacterSheets{&kCharacter3Sheet, &kCharacter0Sheet, &kCharacter1Sheet,
+                                      &kCharacter2Sheet};
+
+/// The position in kCharacterSheets.
+std::size_t sheetOfLayer(int number) {
+    return number <= 3 ? 0 : number <= 8 ? 1 : number <= 12 ? 2 : 3;
 }
 
 double stepTowards(double from, double goal) {
@@ -63,6 +66,11 @@ Point chase(DisplayObject& object, Point goal) {
 
 Character::Character(const Context& context, Point start)
     : Group(context.library.display), PlayObject(context) {
+    for (std::size_t index = 0; index < kCharacterSheets.size(); ++index) {
+        const Sheet& sheet = *kCharacterSheets[index];
+        sheetGroups_.at(index) = &add<engine::ImageGroup>(
+            display(), library_.images.newImageSheet(sheet.imageSheet(), sheet.sheetInfo()).imageSheet);
+    }
     for (int number = kLayerCount; number >= 1; --number) {
         layers_.at(number - 1) = addLayer(number);
         layer(number).setPosition(start);
@@ -74,25 +82,34 @@ Character::Character(const Context& context, Point start)
     target_->isVisible = false;
 }
 
+/// A layer of one image goes into the group of its sheet, which comes to the front: so each sheet's layers
+/// are drawn together, tail first, and the head's sheet in front of the rest.
 Character::Layer Character::addLayer(int number) {
-    const Sheet& sheet = sheetOfLayer(number);
+    const std::size_t sheetIndex = sheetOfLayer(number);
+    const Sheet& sheet = *kCharacterSheets.at(sheetIndex);
+    engine::ImageGroup& sheetGroup = *sheetGroups_.at(sheetIndex);
     const std::string frame = number == 1 ? "mouth" : fmt::format("body{:02}", number - 1);
-    if (number > kLastInflatingLayer)
-        return {&insert(library_.images.newImage(sheet.frame(frame)))};
+    if (number > kLastInflatingLayer) {
+        DisplayObject& image = sheetGroup.insert(library_.images.newImage(sheet.frame(frame)));
+        sheetGroup.toFront();
+        return {&image};
+    }
 
-    auto& slice =
-        insert(library_.style.newStateImage({.imageSheet = sheet.imageSheet(),
-                                             .sheetInfo = sheet.sheetInfo(),
-                                             .states = {{kStateIdle, frame}, {kStateFull, frame + "-full"}},
-                                             .initialState = kStateIdle}));
-    if (number != kFinLayer)
-        return {&slice, &slice};
+    auto slice = library_.style.newStateImage({.imageSheet = sheet.imageSheet(),
+                                               .sheetInfo = sheet.sheetInfo(),
+                                               .states = {{kStateIdle, frame}, {kStateFull, frame + "-full"}},
+                                               .initialState = kStateIdle});
+    if (number != kFinLayer) {
+        zq::StateImage& inserted = sheetGroup.insert(std::move(slice));
+        sheetGroup.toFront();
+        return {&inserted, &inserted};
+    }
 
     auto& withFins = add<Group>(display());
-    withFins.insert(slice);
+    zq::StateImage& inserted = withFins.insert(std::move(slice));
     leftFin_ = &addFin(withFins, -1);
     rightFin_ = &addFin(withFins, 1);
-    return {&withFins, &slice};
+    return {&withFins, &inserted};
 }
 
 DisplayObject& Character::addFin(Group& layer, double side) {

@@ -5,6 +5,10 @@
 
 #include <array>
 
+namespace engine {
+class ImageGroup;
+}
+
 namespace zq {
 class StateImage;
 }
@@ -69,6 +73,7 @@ private:
     void emptyFrom(int number);
     void showLayer(int number, CharacterState state);
 
+    std::array<engine::ImageGroup*, 4> sheetGroups_{}; ///< one for each sheet of the layers of one image
     std::array<Layer, kLayerCount> layers_;
     DisplayObject* leftFin_ = nullptr;
     DisplayObject* rightFin_ = nullptr;

@@ -34,13 +34,17 @@ std::map<SpawnType, int> fishPoolSizes() {
     return sizes;
 }
 
+zq::LoadedSheet loadSpawnSheet(zq::ZQLibrary& library) {
+    return library.images.newImageSheet(kSpawnSheet.imageSheet(), kSpawnSheet.sheetInfo());
+}
+
 } // namespace
 
 Spawner::Spawner(const Context& context, const zq::ZQChronometer& chronometer)
-    : Group(context.library.display),
+    : ImageGroup(context.library.display, loadSpawnSheet(context.library).imageSheet),
       PlayObject(context),
       chronometer_(chronometer),
-      sheet_(library_.images.newImageSheet(kSpawnSheet.imageSheet(), kSpawnSheet.sheetInfo())),
+      sheet_(loadSpawnSheet(library_)),
       fishPools_(fishPoolSizes()),
       coinPool_(std::map<int, int>{{Coin::cacheId, kPoolSize}}) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/display/Group.h"
+#include "engine/display/ImageGroup.h"
 #include "game/Screens/ScreenGame/GameConfiguration.h"
 #include "game/Screens/ScreenGame/PlayObject.h"
 #include "game/Utils/Pools.h"
@@ -14,7 +14,7 @@ namespace game {
 
 /// Brings a game's fish and coins on from just off screen, and holds them. It announces each one with
 /// kSpawnerNotification; starting it, and giving it back when it leaves play, is up to whoever hears that.
-class Spawner : public Group, public PlayObject {
+class Spawner : public engine::ImageGroup, public PlayObject {
 public:
     /// The chronometer tells how old the game is, on which the rarer species wait.
     Spawner(const Context& context, const zq::ZQChronometer& chronometer);
