@@ -21,10 +21,10 @@ constexpr Point kFocus{240, 160};
 /// Horizontal lists of items that are 100 units long.
 class ZQScrollListTest : public testing::Test, public support::LibraryRig {
 protected:
-    std::unique_ptr<DisplayObject> item(const std::string& id, double length = 100) {
+    std::unique_ptr<DisplayObject> item(const std::string& id, double length = 100, double height = 80) {
         auto group = std::make_unique<Group>(display());
         group->id = id;
-        group->add<engine::Rect>(display(), Bounds::around({}, {length, 80}));
+        group->add<engine::Rect>(display(), Bounds::around({}, {length, height}));
         group->addEventListener(kFocusEvent, *this, [this](const FocusEvent& event) {
             events.push_back((event.phase == FocusPhase::got ? "got " : "lost ") + event.target.id);
         });
@@ -69,6 +69,12 @@ protected:
         for (const DisplayObject* each : list.getItems())
             indices.push_back(list.placeOf(*each)->index);
         return indices;
+    }
+
+    /// In the list group's coordinates.
+    static Bounds touchAreaOf(const ZQScrollList& list) {
+        const DisplayObject& area = list.listGroup().child(list.listGroup().numChildren());
+        return Bounds::around(area.position(), {area.width(), area.height()});
     }
 
     void swipe(double distance, Millis time) {
@@ -248,6 +254,15 @@ TEST_F(ZQScrollListTest, AddingPushesLaterItemsAndHeadersOn) {
     list.addItemToList({1, 2}, item("only"));
     EXPECT_THAT(xOf({"only"}), ElementsAre(429));
     EXPECT_NE(list.getFocusedItem(), find("only"));
+}
+
+TEST_F(ZQScrollListTest, TheTouchAreaKeepsItsNearEdgeAndChangesByTheShiftAlone) {
+    auto& list = make({.numItems = 3, .disableFocus = true, .xOffset = 5});
+    EXPECT_EQ(touchAreaOf(list), (Bounds{5, -40, 325, 40}));
+    list.removeItemFromList({1});
+    EXPECT_EQ(touchAreaOf(list), (Bounds{5, -40, 220, 40}));
+    list.addItemToList({1}, item("tall", 60, 120));
+    EXPECT_EQ(touchAreaOf(list), (Bounds{5, -40, 285, 40}));
 }
 
 TEST_F(ZQScrollListTest, OverlappingEditsAddUpAndAnEmptiedListFillsAgain) {

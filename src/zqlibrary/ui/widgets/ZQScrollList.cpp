@@ -118,6 +118,13 @@ void ZQScrollList::fitTouchArea() {
     touchArea_.setHeight(covered.height());
 }
 
+// Its near edge stays where it is: only the far one moves, by the shift.
+void ZQScrollList::resizeTouchArea(Point shift) {
+    touchArea_.setPosition(touchArea_.position() + shift / 2);
+    touchArea_.setWidth(touchArea_.width() + shift.x);
+    touchArea_.setHeight(touchArea_.height() + shift.y);
+}
+
 std::vector<DisplayObject*> ZQScrollList::getItems() const {
     std::vector<DisplayObject*> objects;
     for (const Entry& item : items_) {

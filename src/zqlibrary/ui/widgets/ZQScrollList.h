@@ -102,7 +102,8 @@ public:
     void addItemToList(Place place, std::unique_ptr<DisplayObject> item, bool animated = false,
                        const Animation& appear = {});
     /// The gap closes by the item's length and one margin when the animation has finished, and stays one
-    /// margin wider than the others. A place without an item is ignored.
+    /// margin wider than the others; indices, positions and the touch area follow at that moment. A place
+    /// without an item is ignored.
     void removeItemFromList(Place place, bool animated = false, const Animation& disappear = {});
 
 private:
@@ -137,6 +138,7 @@ private:
     void layOut();
     double layOutSection(int section, int size, double start);
     void fitTouchArea();
+    void resizeTouchArea(Point shift);
     void loseFocus();
 
     bool onTouch(const TouchEvent& event);

@@ -28,10 +28,11 @@ void ZQScrollList::addItemToList(Place place, std::unique_ptr<DisplayObject> ite
 
     for (Entry& other : items_)
         other.place.index += other.place.section == place.section && other.place.index >= place.index;
-    shiftFrom(slot, place.section, axis() * (lengthOf(added) + margin()), animated, {});
+    const Point shift = axis() * (lengthOf(added) + margin());
+    shiftFrom(slot, place.section, shift, animated, {});
     items_.insert(next, added);
     DisplayObject& object = list_.insert(static_cast<int>(slot) + 1, std::move(item));
-    fitTouchArea();
+    resizeTouchArea(shift);
 
     if (animated && appear)
         appear(object, [] {});
@@ -97,9 +98,9 @@ void ZQScrollList::finishRemoving(const engine::Liveness& life, bool animated) {
     for (Entry& other : std::span(items_).subspan(slot))
         other.place.index -=
             other.place.section == removed.place.section && other.place.index >= removed.place.index;
-    shiftFrom(slot, removed.place.section, -axis() * (lengthOf(removed) + margin()), animated,
-              [this] { lockOnClosestItem(); });
-    fitTouchArea();
+    const Point shift = axis() * (lengthOf(removed) + margin());
+    shiftFrom(slot, removed.place.section, -shift, animated, [this] { lockOnClosestItem(); });
+    resizeTouchArea(-shift);
     if (!animated)
         lockOnClosestItem();
 }
