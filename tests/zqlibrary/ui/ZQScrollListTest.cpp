@@ -227,8 +227,10 @@ TEST_F(ZQScrollListTest, RemovingClosesTheGapAndLocksOnWhatIsNearest) {
     list.removeItemFromList({2}, true);
     wait(200ms);
     EXPECT_NEAR(find("a3")->xScale, 0.2, 1e-6);
+    EXPECT_THAT(indicesOf(list), ElementsAre(1, 2, 3));
     wait(150ms);
     EXPECT_NEAR(find("a4")->x, 210, 1e-6);
+    EXPECT_THAT(indicesOf(list), ElementsAre(1, 2));
     EXPECT_THAT(takeEvents(), IsEmpty());
     wait(150ms);
     EXPECT_THAT(takeEvents(), ElementsAre("got a4"));
@@ -256,6 +258,23 @@ TEST_F(ZQScrollListTest, AddingPushesLaterItemsAndHeadersOn) {
     EXPECT_NE(list.getFocusedItem(), find("only"));
 }
 
+TEST_F(ZQScrollListTest, AnAnimatedAdditionSettlesTheListWhenItsSlidesHaveEnded) {
+    auto& list = make({.numItems = 3, .disableFocus = true});
+    list.listGroup().setPosition({-100, kFocus.y});
+    list.addItemToList({2}, item("new"), true);
+    wait(200ms);
+    EXPECT_THAT(indicesOf(list), ElementsAre(1, 2, 2, 3));
+    EXPECT_EQ(touchAreaOf(list), (Bounds{0, -40, 300, 40}));
+    // Judged by where a3 stood before, which is now a2's place.
+    EXPECT_EQ(list.getClosestItem(), 3);
+
+    wait(100ms);
+    EXPECT_THAT(xOf({"a1", "new", "a2", "a3"}), ElementsAre(50, 150, 250, 350));
+    EXPECT_THAT(indicesOf(list), ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(touchAreaOf(list), (Bounds{0, -40, 400, 40}));
+    EXPECT_EQ(list.getClosestItem(), 4);
+}
+
 TEST_F(ZQScrollListTest, TheTouchAreaKeepsItsNearEdgeAndChangesByTheShiftAlone) {
     auto& list = make({.numItems = 3, .disableFocus = true, .xOffset = 5});
     EXPECT_EQ(touchAreaOf(list), (Bounds{5, -40, 325, 40}));
@@ -280,7 +299,9 @@ TEST_F(ZQScrollListTest, OverlappingEditsAddUpAndAnEmptiedListFillsAgain) {
     completion();
     completion();
     wait(1s);
-    EXPECT_THAT(xOf({"new", "a1", "a2"}), ElementsAre(50, -1, 150));
+    // The addition had not yet settled the indices, so the second item was still a2.
+    EXPECT_THAT(xOf({"new", "a1", "a2"}), ElementsAre(50, 150, -1));
+    EXPECT_THAT(indicesOf(list), ElementsAre(1, 2));
     EXPECT_EQ(find("new")->xScale, 1);
 
     list.removeItemFromList({1});
