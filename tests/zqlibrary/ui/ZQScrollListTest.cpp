@@ -21,10 +21,10 @@ constexpr Point kFocus{240, 160};
 /// Horizontal lists of items that are 100 units long.
 class ZQScrollListTest : public testing::Test, public support::LibraryRig {
 protected:
-    std::unique_ptr<DisplayObject> item(const std::string& id, double length = 100) {
+    std::unique_ptr<DisplayObject> item(const std::string& id, double length = 100, double height = 80) {
         auto group = std::make_unique<Group>(display());
         group->id = id;
-        group->add<engine::Rect>(display(), Bounds::around({}, {length, 80}));
+        group->add<engine::Rect>(display(), Bounds::around({}, {length, height}));
         group->addEventListener(kFocusEvent, *this, [this](const FocusEvent& event) {
             events.push_back((event.phase == FocusPhase::got ? "got " : "lost ") + event.target.id);
         });
@@ -69,6 +69,12 @@ protected:
         for (const DisplayObject* each : list.getItems())
             indices.push_back(list.placeOf(*each)->index);
         return indices;
+    }
+
+    /// In the list group's coordinates.
+    static Bounds touchAreaOf(const ZQScrollList& list) {
+        const DisplayObject& area = list.listGroup().child(list.listGroup().numChildren());
+        return Bounds::around(area.position(), {area.width(), area.height()});
     }
 
     void swipe(double distance, Millis time) {
@@ -221,8 +227,10 @@ TEST_F(ZQScrollListTest, RemovingClosesTheGapAndLocksOnWhatIsNearest) {
     list.removeItemFromList({2}, true);
     wait(200ms);
     EXPECT_NEAR(find("a3")->xScale, 0.2, 1e-6);
+    EXPECT_THAT(indicesOf(list), ElementsAre(1, 2, 3));
     wait(150ms);
     EXPECT_NEAR(find("a4")->x, 210, 1e-6);
+    EXPECT_THAT(indicesOf(list), ElementsAre(1, 2));
     EXPECT_THAT(takeEvents(), IsEmpty());
     wait(150ms);
     EXPECT_THAT(takeEvents(), ElementsAre("got a4"));
@@ -250,6 +258,32 @@ TEST_F(ZQScrollListTest, AddingPushesLaterItemsAndHeadersOn) {
     EXPECT_NE(list.getFocusedItem(), find("only"));
 }
 
+TEST_F(ZQScrollListTest, AnAnimatedAdditionSettlesTheListWhenItsSlidesHaveEnded) {
+    auto& list = make({.numItems = 3, .disableFocus = true});
+    list.listGroup().setPosition({-100, kFocus.y});
+    list.addItemToList({2}, item("new"), true);
+    wait(200ms);
+    EXPECT_THAT(indicesOf(list), ElementsAre(1, 2, 2, 3));
+    EXPECT_EQ(touchAreaOf(list), (Bounds{0, -40, 300, 40}));
+    // Judged by where a3 stood before, which is now a2's place.
+    EXPECT_EQ(list.getClosestItem(), 3);
+
+    wait(100ms);
+    EXPECT_THAT(xOf({"a1", "new", "a2", "a3"}), ElementsAre(50, 150, 250, 350));
+    EXPECT_THAT(indicesOf(list), ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(touchAreaOf(list), (Bounds{0, -40, 400, 40}));
+    EXPECT_EQ(list.getClosestItem(), 4);
+}
+
+TEST_F(ZQScrollListTest, TheTouchAreaKeepsItsNearEdgeAndChangesByTheShiftAlone) {
+    auto& list = make({.numItems = 3, .disableFocus = true, .xOffset = 5});
+    EXPECT_EQ(touchAreaOf(list), (Bounds{5, -40, 325, 40}));
+    list.removeItemFromList({1});
+    EXPECT_EQ(touchAreaOf(list), (Bounds{5, -40, 220, 40}));
+    list.addItemToList({1}, item("tall", 60, 120));
+    EXPECT_EQ(touchAreaOf(list), (Bounds{5, -40, 285, 40}));
+}
+
 TEST_F(ZQScrollListTest, OverlappingEditsAddUpAndAnEmptiedListFillsAgain) {
     auto& list = make({.numItems = 2});
     auto growing = item("new");
@@ -265,7 +299,9 @@ TEST_F(ZQScrollListTest, OverlappingEditsAddUpAndAnEmptiedListFillsAgain) {
     completion();
     completion();
     wait(1s);
-    EXPECT_THAT(xOf({"new", "a1", "a2"}), ElementsAre(50, -1, 150));
+    // The addition had not yet settled the indices, so the second item was still a2.
+    EXPECT_THAT(xOf({"new", "a1", "a2"}), ElementsAre(50, 150, -1));
+    EXPECT_THAT(indicesOf(list), ElementsAre(1, 2));
     EXPECT_EQ(find("new")->xScale, 1);
 
     list.removeItemFromList({1});

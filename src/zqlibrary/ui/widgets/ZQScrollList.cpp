@@ -99,6 +99,7 @@ double ZQScrollList::layOutSection(int section, int size, double start) {
         Entry& item = items_.emplace_back(entryFor(object, {index, section}));
         item.position = axis() * (start + margin() + lengthOf(item) / 2);
         object.setPosition(item.position);
+        positions_.push_back(item.position);
         start += lengthOf(item) + 2 * margin();
     }
     return start;
@@ -116,6 +117,13 @@ void ZQScrollList::fitTouchArea() {
     touchArea_.setPosition(covered.center());
     touchArea_.setWidth(covered.width());
     touchArea_.setHeight(covered.height());
+}
+
+// Its near edge stays where it is: only the far one moves, by the shift.
+void ZQScrollList::resizeTouchArea(Point shift) {
+    touchArea_.setPosition(touchArea_.position() + shift / 2);
+    touchArea_.setWidth(touchArea_.width() + shift.x);
+    touchArea_.setHeight(touchArea_.height() + shift.y);
 }
 
 std::vector<DisplayObject*> ZQScrollList::getItems() const {
@@ -179,11 +187,13 @@ void ZQScrollList::loseFocus() {
 int ZQScrollList::getClosestItem() const {
     const Point displacement = list_.position() - Point{options_.centerX, options_.centerY};
     const auto distanceOf = [&](int position) {
-        return std::abs(along(items_[position - 1].position + displacement));
+        return std::abs(along(positions_[position - 1] + displacement));
     };
+    // Until an animated addition settles, there is one item more than positions.
+    const int listed = std::min(numItems(), static_cast<int>(positions_.size()));
 
-    int closest = std::min(1, numItems());
-    while (closest < numItems() && distanceOf(closest + 1) <= distanceOf(closest))
+    int closest = std::min(1, listed);
+    while (closest < listed && distanceOf(closest + 1) <= distanceOf(closest))
         ++closest;
     return closest;
 }

@@ -98,11 +98,13 @@ public:
 
     /// The later items and headers make room by the item's length and one margin, so the new item stands one
     /// margin closer to the item after it, or at the end to the one before it, than laid-out neighbours do.
-    /// Indices are final at once, also while they slide.
+    /// The indices of the others, the touch area and the positions that the nearest item is judged by follow
+    /// at once, or when an animated addition's slides have ended: until then they are those of before.
     void addItemToList(Place place, std::unique_ptr<DisplayObject> item, bool animated = false,
                        const Animation& appear = {});
     /// The gap closes by the item's length and one margin when the animation has finished, and stays one
-    /// margin wider than the others. A place without an item is ignored.
+    /// margin wider than the others; indices, positions and the touch area follow at that moment. A place
+    /// without an item is ignored.
     void removeItemFromList(Place place, bool animated = false, const Animation& disappear = {});
 
 private:
@@ -137,6 +139,7 @@ private:
     void layOut();
     double layOutSection(int section, int size, double start);
     void fitTouchArea();
+    void resizeTouchArea(Point shift);
     void loseFocus();
 
     bool onTouch(const TouchEvent& event);
@@ -146,6 +149,7 @@ private:
     void glideAfter(const Drag& drag, const TouchEvent& event);
 
     Point positionForNew(const Entry& added, std::size_t slot) const;
+    void settleAddition(const engine::Liveness& added, Place place, Point shift);
     void finishRemoving(const engine::Liveness& life, bool animated);
     void shiftFrom(std::size_t slot, int section, Point shift, bool animated,
                    const std::function<void()>& onSlid);
@@ -159,6 +163,8 @@ private:
     DisplayObject& touchArea_;
     std::vector<Entry> items_;
     std::vector<Entry> headers_;
+    /// Where each item stood, in list order, when the list last settled; the nearest item is judged by it.
+    std::vector<Point> positions_;
     Handle<DisplayObject> focusedItem_;
     Handle<DisplayObject> lastFocus_;
     std::optional<Drag> drag_;

@@ -26,12 +26,21 @@ void ZQScrollList::addItemToList(Place place, std::unique_ptr<DisplayObject> ite
     added.position = positionForNew(added, slot);
     item->setPosition(added.position);
 
-    for (Entry& other : items_)
-        other.place.index += other.place.section == place.section && other.place.index >= place.index;
-    shiftFrom(slot, place.section, axis() * (lengthOf(added) + margin()), animated, {});
+    const Point shift = axis() * (lengthOf(added) + margin());
+    shiftFrom(slot, place.section, shift, animated, {});
     items_.insert(next, added);
     DisplayObject& object = list_.insert(static_cast<int>(slot) + 1, std::move(item));
-    fitTouchArea();
+    if (!animated) {
+        settleAddition(added.life, place, shift);
+    } else {
+        // Started after the slides, so it ends after their last step. It outlasts a cancelAll() of the
+        // slides, which would otherwise leave the indices unsettled.
+        transition_.animate(
+            *this,
+            {.time = kEditTime,
+             .onComplete = [this, life = added.life, place, shift] { settleAddition(life, place, shift); }},
+            [](double) {}, false);
+    }
 
     if (animated && appear)
         appear(object, [] {});
@@ -60,6 +69,17 @@ Point ZQScrollList::positionForNew(const Entry& added, std::size_t slot) const {
                      options_.sections.headerNextOffSet - options_.sections.headerPreviousOffSet);
     // One margin after the last item, or one from the start in a list without items.
     return after(slot > 0 ? items_[slot - 1] : Entry{}, 0);
+}
+
+void ZQScrollList::settleAddition(const engine::Liveness& added, Place place, Point shift) {
+    for (Entry& other : items_) {
+        other.place.index +=
+            other.life != added && other.place.section == place.section && other.place.index >= place.index;
+    }
+    resizeTouchArea(shift);
+    positions_.clear();
+    for (const Entry& item : items_)
+        positions_.push_back(item.position);
 }
 
 void ZQScrollList::removeItemFromList(Place place, bool animated, const Animation& disappear) {
@@ -97,9 +117,15 @@ void ZQScrollList::finishRemoving(const engine::Liveness& life, bool animated) {
     for (Entry& other : std::span(items_).subspan(slot))
         other.place.index -=
             other.place.section == removed.place.section && other.place.index >= removed.place.index;
-    shiftFrom(slot, removed.place.section, -axis() * (lengthOf(removed) + margin()), animated,
-              [this] { lockOnClosestItem(); });
-    fitTouchArea();
+    const Point shift = axis() * (lengthOf(removed) + margin());
+    shiftFrom(slot, removed.place.section, -shift, animated, [this] { lockOnClosestItem(); });
+    // An animated addition that has not settled yet leaves one position fewer than items; it rebuilds them
+    // all when it settles.
+    if (slot < positions_.size())
+        positions_.erase(positions_.begin() + static_cast<std::ptrdiff_t>(slot));
+    for (Point& later : std::span(positions_).subspan(std::min(slot, positions_.size())))
+        later = later - shift;
+    resizeTouchArea(-shift);
     if (!animated)
         lockOnClosestItem();
 }
