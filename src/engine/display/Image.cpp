@@ -20,8 +20,11 @@ Image::Image(Display& display, std::shared_ptr<const ImageSheet> sheet, int fram
 void Image::showFrame(std::shared_ptr<const ImageSheet> sheet, int frame) {
     if (!sheet)
         throw Error("Image: there is no image sheet");
-    if (const auto* group = dynamic_cast<const ImageGroup*>(parent()))
-        group->checkSheet(sheet.get());
+    // Only another sheet can break an image group's binding; a sprite's next frame of the same one cannot.
+    if (sheet != sheet_) {
+        if (const auto* group = dynamic_cast<const ImageGroup*>(parent()))
+            group->checkSheet(sheet.get());
+    }
     drawn_ = sheet->frame(frame).drawnBounds();
     textureArea_ = sheet->textureArea(frame);
     picture_ = sheet->picture();
