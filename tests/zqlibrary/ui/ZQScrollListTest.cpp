@@ -57,10 +57,17 @@ protected:
                                   .headerNextOffSet = 2}});
     }
 
+    /// In the coordinates of the list group, inside which the headers group moves; -1 for one that is gone.
     std::vector<double> xOf(const Names& ids) {
         std::vector<double> positions;
-        for (const std::string& id : ids)
-            positions.push_back(find(id) ? find(id)->x : -1);
+        for (const std::string& id : ids) {
+            const DisplayObject* const object = find(id);
+            double x = object ? object->x : -1;
+            for (const Group* group = object ? object->parent() : nullptr;
+                 group && !dynamic_cast<const ZQScrollList*>(group->parent()); group = group->parent())
+                x += group->x;
+            positions.push_back(x);
+        }
         return positions;
     }
 
@@ -248,6 +255,9 @@ TEST_F(ZQScrollListTest, AddingPushesLaterItemsAndHeadersOn) {
     auto& list = makeSections();
     list.addItemToList({1, 1}, item("first", 60));
     EXPECT_THAT(xOf({"h1", "first", "a1", "a2", "h2", "b1"}), ElementsAre(11, 57, 142, 252, 318, 384));
+    // The headers group went on with the items, and the header of the new item's section came back in it.
+    EXPECT_EQ(find("h1")->parent()->x, 65);
+    EXPECT_EQ(find("h1")->x, 11 - 65);
     list.addItemToList({4, 1}, item("last", 40));
     EXPECT_THAT(xOf({"a2", "last", "h2", "b1"}), ElementsAre(252, 327, 363, 429));
     EXPECT_THAT(indicesOf(list), ElementsAre(1, 2, 3, 4, 1));
@@ -299,8 +309,8 @@ TEST_F(ZQScrollListTest, OverlappingEditsAddUpAndAnEmptiedListFillsAgain) {
     completion();
     completion();
     wait(1s);
-    // The addition had not yet settled the indices, so the second item was still a2.
-    EXPECT_THAT(xOf({"new", "a1", "a2"}), ElementsAre(50, 150, -1));
+    // The removal came after the addition, so the second item was a1 by then.
+    EXPECT_THAT(xOf({"new", "a1", "a2"}), ElementsAre(50, -1, 150));
     EXPECT_THAT(indicesOf(list), ElementsAre(1, 2));
     EXPECT_EQ(find("new")->xScale, 1);
 
@@ -315,6 +325,56 @@ TEST_F(ZQScrollListTest, OverlappingEditsAddUpAndAnEmptiedListFillsAgain) {
     list.removeSelf();
     step();
     completion();
+}
+
+TEST_F(ZQScrollListTest, OverlappingEditsTakeTheirPlacesInTheOrderInWhichTheyWereAsked) {
+    using Edit = std::function<void(ZQScrollList&)>;
+    const auto add = [this](int index) {
+        return [this, index](ZQScrollList& list) { list.addItemToList({index}, item("new"), true); };
+    };
+    const auto remove = [](int index, bool animated = false) {
+        return [index, animated](ZQScrollList& list) { list.removeItemFromList({index}, animated); };
+    };
+    const auto removeAsTheCallerAnimates = [](int index) {
+        return [index](ZQScrollList& list) {
+            list.removeItemFromList({index}, true, [](DisplayObject&, auto done) { done(); });
+        };
+    };
+    const struct {
+        bool disableFocus;
+        Edit first, second;
+        Names ids;
+        std::vector<int> indices;
+        std::vector<double> x;
+    } cases[] = {
+        {true, add(2), remove(2), {"a1", "a2", "a3", "a4"}, {1, 2, 3, 4}, {50, 150, 250, 350}},
+        {false, add(1), remove(1), {"a1", "a2", "a3", "a4"}, {1, 2, 3, 4}, {50, 150, 250, 350}},
+        {true,
+         add(2),
+         removeAsTheCallerAnimates(2),
+         {"a1", "a2", "a3", "a4"},
+         {1, 2, 3, 4},
+         {50, 150, 250, 350}},
+        {true, remove(2, true), remove(2, true), {"a1", "a4"}, {1, 2}, {50, 150}},
+        {true, remove(2, true), add(2), {"a1", "new", "a3", "a4"}, {1, 2, 3, 4}, {50, 150, 250, 350}},
+        {true, remove(4, true), add(4), {"a1", "a2", "a3", "new"}, {1, 2, 3, 4}, {50, 150, 250, 350}},
+    };
+    for (const auto& row : cases) {
+        auto& list = make({.numItems = 4, .disableFocus = row.disableFocus});
+        row.first(list);
+        step(2);
+        row.second(list);
+        wait(1s);
+        EXPECT_THAT(xOf(row.ids), testing::ElementsAreArray(row.x)) << &row - cases;
+        EXPECT_THAT(indicesOf(list), testing::ElementsAreArray(row.indices)) << &row - cases;
+        EXPECT_EQ(touchAreaOf(list).width(), 100.0 * row.ids.size()) << &row - cases;
+
+        // Later edits find the items by those places.
+        list.removeItemFromList({2});
+        EXPECT_EQ(find(row.ids[1]), nullptr) << &row - cases;
+        list.removeSelf();
+        step();
+    }
 }
 
 TEST_F(ZQScrollListTest, GalleryShowsAListAfterAnItemCameAndAnotherWent) {

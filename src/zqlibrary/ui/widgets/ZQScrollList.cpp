@@ -138,7 +138,7 @@ std::vector<DisplayObject*> ZQScrollList::getItems() const {
 std::optional<ZQScrollList::Place> ZQScrollList::placeOf(const DisplayObject& item) const {
     const auto found =
         std::ranges::find_if(items_, [&](const Entry& entry) { return entry.object.get() == &item; });
-    return found != items_.end() ? std::optional(found->place) : std::nullopt;
+    return found != items_.end() && found->isIndexed ? std::optional(found->place) : std::nullopt;
 }
 
 DisplayObject* ZQScrollList::getItemUnderEvent(Point point) const {

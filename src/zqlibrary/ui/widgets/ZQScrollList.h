@@ -74,7 +74,7 @@ public:
     };
 
     std::vector<DisplayObject*> getItems() const;
-    /// Nothing for an object that is not an item.
+    /// Nothing for an object that is not an item, or that is leaving and no longer counted in its section.
     std::optional<Place> placeOf(const DisplayObject& item) const;
     /// The item, or else the header, at a point in content coordinates; null when there is neither.
     DisplayObject* getItemUnderEvent(Point point) const;
@@ -100,6 +100,9 @@ public:
     /// margin closer to the item after it, or at the end to the one before it, than laid-out neighbours do.
     /// The indices of the others, the touch area and the positions that the nearest item is judged by follow
     /// at once, or when an animated addition's slides have ended: until then they are those of before.
+    ///
+    /// An edit that begins while the one before it waits for its animation or its slides first settles the
+    /// indices of that one, so that places always follow the edits in the order in which they were asked.
     void addItemToList(Place place, std::unique_ptr<DisplayObject> item, bool animated = false,
                        const Animation& appear = {});
     /// The gap closes by the item's length and one margin when the animation has finished, and stays one
@@ -116,7 +119,16 @@ private:
         Bounds extent; ///< around its position
         Point position;
         engine::Tween slide;
-        bool isLeaving = false;
+        bool isIndexed = true; ///< false once its removal has taken it out of its section's indices
+    };
+
+    /// The bookkeeping of the last edit while it waits: an animated addition's for its slides, an animated
+    /// removal's for the removal animation.
+    struct Unsettled {
+        engine::Liveness item;
+        bool isAddition;
+        Place place; ///< and shift: those of an addition
+        Point shift;
     };
 
     struct Drag {
@@ -148,11 +160,15 @@ private:
     void snapAfter(const Drag& drag, const TouchEvent& event);
     void glideAfter(const Drag& drag, const TouchEvent& event);
 
+    void settleWaitingEdit();
     Point positionForNew(const Entry& added, std::size_t slot) const;
-    void settleAddition(const engine::Liveness& added, Place place, Point shift);
+    void settleAddition(const Unsettled& addition);
     void finishRemoving(const engine::Liveness& life, bool animated);
-    void shiftFrom(std::size_t slot, int section, Point shift, bool animated,
-                   const std::function<void()>& onSlid);
+    void unindex(std::size_t slot);
+    std::size_t listedSlot(std::size_t slot) const;
+    void shiftFrom(std::size_t slot, Point shift, bool animated, const std::function<void()>& onSlid);
+    void slide(const Handle<DisplayObject>& object, Point& position, engine::Tween& tween, Point shift,
+               bool animated, const std::function<void()>& onComplete = {});
     void scaleTo(DisplayObject& item, double scale, std::function<void()> completion);
 
     ZQTransition& transition_;
@@ -162,7 +178,10 @@ private:
     Group& headersGroup_;
     DisplayObject& touchArea_;
     std::vector<Entry> items_;
-    std::vector<Entry> headers_;
+    std::vector<Entry> headers_; ///< their positions are in the headers group
+    Point headersGroupPosition_;
+    engine::Tween headersGroupSlide_;
+    std::optional<Unsettled> unsettled_;
     /// Where each item stood, in list order, when the list last settled; the nearest item is judged by it.
     std::vector<Point> positions_;
     Handle<DisplayObject> focusedItem_;

@@ -14,8 +14,9 @@ void ZQScrollList::addItemToList(Place place, std::unique_ptr<DisplayObject> ite
                                  const Animation& appear) {
     if (!item)
         throw engine::Error("ZQScrollList: there is no item to add");
+    settleWaitingEdit();
     const auto next = std::ranges::find_if(items_, [&](const Entry& other) {
-        return other.place == place || other.place.section > place.section;
+        return (other.isIndexed && other.place == place) || other.place.section > place.section;
     });
     const auto slot = static_cast<std::size_t>(next - items_.begin());
 
@@ -26,19 +27,33 @@ void ZQScrollList::addItemToList(Place place, std::unique_ptr<DisplayObject> ite
     added.position = positionForNew(added, slot);
     item->setPosition(added.position);
 
+    // Everything after the new item moves on, the headers group with it; the headers up to the item's own
+    // section move back inside the group, so that only the later ones end up further on.
     const Point shift = axis() * (lengthOf(added) + margin());
-    shiftFrom(slot, place.section, shift, animated, {});
+    shiftFrom(slot, shift, animated, {});
+    slide(headersGroup_, headersGroupPosition_, headersGroupSlide_, shift, animated);
+    for (Entry& header : headers_) {
+        if (header.place.section <= place.section)
+            slide(header.object, header.position, header.slide, -shift, animated);
+    }
     items_.insert(next, added);
     DisplayObject& object = list_.insert(static_cast<int>(slot) + 1, std::move(item));
+
+    const Unsettled addition{.item = added.life, .isAddition = true, .place = place, .shift = shift};
     if (!animated) {
-        settleAddition(added.life, place, shift);
+        settleAddition(addition);
     } else {
+        unsettled_ = addition;
         // Started after the slides, so it ends after their last step. It outlasts a cancelAll() of the
         // slides, which would otherwise leave the indices unsettled.
         transition_.animate(
             *this,
             {.time = kEditTime,
-             .onComplete = [this, life = added.life, place, shift] { settleAddition(life, place, shift); }},
+             .onComplete =
+                 [this, life = added.life] {
+                     if (unsettled_ && unsettled_->item == life)
+                         settleWaitingEdit();
+                 }},
             [](double) {}, false);
     }
 
@@ -48,6 +63,17 @@ void ZQScrollList::addItemToList(Place place, std::unique_ptr<DisplayObject> ite
         scaleTo(object, 1, {});
     if (!options_.disableFocus)
         focusOnItem(object);
+}
+
+void ZQScrollList::settleWaitingEdit() {
+    const auto edit = std::exchange(unsettled_, std::nullopt);
+    if (!edit)
+        return;
+    if (edit->isAddition)
+        return settleAddition(*edit);
+    const auto removed = std::ranges::find(items_, edit->item, &Entry::life);
+    if (removed != items_.end())
+        unindex(static_cast<std::size_t>(removed - items_.begin()));
 }
 
 Point ZQScrollList::positionForNew(const Entry& added, std::size_t slot) const {
@@ -60,31 +86,38 @@ Point ZQScrollList::positionForNew(const Entry& added, std::size_t slot) const {
         return pushed.position + growth / 2;
     }
 
-    const auto after = [&](const Entry& before, double gap) {
-        return before.position + axis() * ((lengthOf(before) + lengthOf(added)) / 2 + gap + margin());
+    const auto after = [&](Point position, double length, double gap) {
+        return position + axis() * ((length + lengthOf(added)) / 2 + gap + margin());
     };
     const bool hasHeader = section >= 1 && section <= static_cast<int>(headers_.size());
-    if (hasHeader && (slot == 0 || items_[slot - 1].place.section != section))
-        return after(headers_[section - 1],
+    if (hasHeader && (slot == 0 || items_[slot - 1].place.section != section)) {
+        const Entry& header = headers_[section - 1];
+        return after(headersGroupPosition_ + header.position, lengthOf(header),
                      options_.sections.headerNextOffSet - options_.sections.headerPreviousOffSet);
+    }
     // One margin after the last item, or one from the start in a list without items.
-    return after(slot > 0 ? items_[slot - 1] : Entry{}, 0);
+    if (slot == 0)
+        return after({}, 0, 0);
+    return after(items_[slot - 1].position, lengthOf(items_[slot - 1]), 0);
 }
 
-void ZQScrollList::settleAddition(const engine::Liveness& added, Place place, Point shift) {
+void ZQScrollList::settleAddition(const Unsettled& addition) {
     for (Entry& other : items_) {
-        other.place.index +=
-            other.life != added && other.place.section == place.section && other.place.index >= place.index;
+        other.place.index += other.isIndexed && other.life != addition.item &&
+                             other.place.section == addition.place.section &&
+                             other.place.index >= addition.place.index;
     }
-    resizeTouchArea(shift);
+    resizeTouchArea(addition.shift);
     positions_.clear();
     for (const Entry& item : items_)
         positions_.push_back(item.position);
 }
 
 void ZQScrollList::removeItemFromList(Place place, bool animated, const Animation& disappear) {
-    const auto found = std::ranges::find(items_, place, &Entry::place);
-    if (found == items_.end() || std::exchange(found->isLeaving, true))
+    settleWaitingEdit();
+    const auto found = std::ranges::find_if(
+        items_, [&](const Entry& entry) { return entry.isIndexed && entry.place == place; });
+    if (found == items_.end())
         return;
     // An item that its owner has removed already leaves only its gap.
     if (!found->object)
@@ -97,8 +130,9 @@ void ZQScrollList::removeItemFromList(Place place, bool animated, const Animatio
     const engine::Callback<void()> finish(
         *this, [this, life = item.liveness(), animated] { finishRemoving(life, animated); });
     if (!animated)
-        finish();
-    else if (disappear)
+        return finish();
+    unsettled_ = Unsettled{.item = item.liveness(), .isAddition = false};
+    if (disappear)
         disappear(item, finish);
     else
         scaleTo(item, 0, finish);
@@ -108,46 +142,65 @@ void ZQScrollList::finishRemoving(const engine::Liveness& life, bool animated) {
     const auto found = std::ranges::find(items_, life, &Entry::life);
     if (found == items_.end())
         return;
-    const Entry removed = *found;
     const auto slot = static_cast<std::size_t>(found - items_.begin());
+    if (found->isIndexed)
+        unindex(slot);
+    const std::size_t listed = listedSlot(slot);
+    const Entry removed = *found;
     items_.erase(found);
     if (removed.object)
         removed.object->removeSelf();
 
-    for (Entry& other : std::span(items_).subspan(slot))
-        other.place.index -=
-            other.place.section == removed.place.section && other.place.index >= removed.place.index;
     const Point shift = axis() * (lengthOf(removed) + margin());
-    shiftFrom(slot, removed.place.section, -shift, animated, [this] { lockOnClosestItem(); });
-    // An animated addition that has not settled yet leaves one position fewer than items; it rebuilds them
-    // all when it settles.
-    if (slot < positions_.size())
-        positions_.erase(positions_.begin() + static_cast<std::ptrdiff_t>(slot));
-    for (Point& later : std::span(positions_).subspan(std::min(slot, positions_.size())))
+    shiftFrom(slot, -shift, animated, [this] { lockOnClosestItem(); });
+    for (Entry& header : headers_) {
+        if (header.place.section > removed.place.section)
+            slide(header.object, header.position, header.slide, -shift, animated);
+    }
+    positions_.erase(positions_.begin() + static_cast<std::ptrdiff_t>(listed));
+    for (Point& later : std::span(positions_).subspan(listed))
         later = later - shift;
     resizeTouchArea(-shift);
     if (!animated)
         lockOnClosestItem();
 }
 
-// Entries slide to where they belong rather than by a distance, so that overlapping edits add up.
-void ZQScrollList::shiftFrom(std::size_t slot, int section, Point shift, bool animated,
-                             const std::function<void()>& onSlid) {
-    const auto move = [&](Entry& entry, const std::function<void()>& onComplete) {
-        const Point to = entry.position = entry.position + shift;
-        entry.slide.cancel();
-        if (entry.object && animated)
-            entry.slide = transition_.to(*this, *entry.object,
-                                         {.x = to.x, .y = to.y, .time = kEditTime, .onComplete = onComplete});
-        else if (entry.object)
-            entry.object->setPosition(to);
-    };
-    for (Entry& item : std::span(items_).subspan(slot))
-        move(item, onSlid);
-    for (Entry& header : headers_) {
-        if (header.place.section > section)
-            move(header, {});
+void ZQScrollList::unindex(std::size_t slot) {
+    Entry& removed = items_[slot];
+    removed.isIndexed = false;
+    for (Entry& other : std::span(items_).subspan(slot + 1)) {
+        other.place.index -= other.isIndexed && other.place.section == removed.place.section &&
+                             other.place.index >= removed.place.index;
     }
+    if (unsettled_ && unsettled_->item == removed.life)
+        unsettled_.reset();
+}
+
+// The positions leave out an animated addition's item until it settles.
+std::size_t ZQScrollList::listedSlot(std::size_t slot) const {
+    if (!unsettled_ || !unsettled_->isAddition)
+        return slot;
+    const auto added = std::ranges::find(items_, unsettled_->item, &Entry::life);
+    return static_cast<std::ptrdiff_t>(slot) > added - items_.begin() ? slot - 1 : slot;
+}
+
+void ZQScrollList::shiftFrom(std::size_t slot, Point shift, bool animated,
+                             const std::function<void()>& onSlid) {
+    for (Entry& item : std::span(items_).subspan(slot))
+        slide(item.object, item.position, item.slide, shift, animated, onSlid);
+}
+
+// An object slides to where it belongs rather than by a distance from where it is, so that the slides of
+// overlapping edits add up.
+void ZQScrollList::slide(const Handle<DisplayObject>& object, Point& position, engine::Tween& tween,
+                         Point shift, bool animated, const std::function<void()>& onComplete) {
+    const Point to = position = position + shift;
+    tween.cancel();
+    if (object && animated)
+        tween = transition_.to(*this, *object,
+                               {.x = to.x, .y = to.y, .time = kEditTime, .onComplete = onComplete});
+    else if (object)
+        object->setPosition(to);
 }
 
 void ZQScrollList::scaleTo(DisplayObject& item, double scale, std::function<void()> completion) {
