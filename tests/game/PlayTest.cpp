@@ -538,7 +538,13 @@ TEST_F(PlayTest, APauseHoldsEverythingInPlayAndTheGameOverSequenceToo) {
 }
 
 TEST_F(PlayTest, AStoppedGameLeavesNothingRunningOrPooled) {
+    const auto hearsTicks = [this] {
+        const auto* ticks = library().runtime.bus.signalFor(zq::kChronometerEvent);
+        return ticks && ticks->hasListeners();
+    };
+    EXPECT_FALSE(hearsTicks());
     enterPlay();
+    EXPECT_TRUE(hearsTicks());
     const Handle<Spawn> pooled = firstFish();
     waitFor(GameState::over);
     wait(1500ms);
@@ -547,6 +553,7 @@ TEST_F(PlayTest, AStoppedGameLeavesNothingRunningOrPooled) {
     library().notification.notify(kTeardownNotification);
     trace.clear();
     wait(20s);
+    EXPECT_FALSE(hearsTicks());
     EXPECT_FALSE(pooled);
     EXPECT_EQ(game().state(), GameState::over);
     EXPECT_EQ(context().kit.particles.CountParticles(), 0);
