@@ -286,7 +286,8 @@ TEST_F(PlayTest, AFishLevelWithTheHeadOrOnItKeepsItsFacingAndStillFlees) {
     const zq::LoadedSheet sheet =
         library().images.newImageSheet(kSpawnSheet.imageSheet(), kSpawnSheet.sheetInfo());
     const Group& head = stage().add<Group>(display());
-    Spawn& lone = stage().add<Spawn>(context(), sheet, 1);
+    Spawn& lone = stage().insert(
+        library().images.newImage<Spawn>({"fish1 a", sheet.imageSheet, sheet.sheetInfo}, context(), 1));
     Swarm swarm(context(), head);
     lone.gameObject_start();
     swarm.add(lone);
