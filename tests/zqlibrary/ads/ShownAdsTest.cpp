@@ -1,3 +1,4 @@
+#include "engine/display/Text.h"
 #include "support/AdsRig.h"
 #include "support/Gallery.h"
 #include "zqlibrary/ads/BannerPage.h"
@@ -292,6 +293,17 @@ TEST_F(PlaceholderTest, TheInterstitialShieldsTheGameUntilItIsTappedOrClosed) {
     ads().showInterstitial("Game");
     ads().showInterstitial("Game");
     support::saveGalleryPage(*this, "ads-placeholder-interstitial");
+    const auto shown = shownObjects();
+    const auto caption = std::ranges::find_if(shown, [](const DisplayObject* object) {
+        const auto* text = dynamic_cast<const engine::Text*>(object);
+        return text && text->text() == "Dummy Interstitial Ad";
+    });
+    ASSERT_NE(caption, shown.end());
+    const auto& text = dynamic_cast<const engine::Text&>(**caption);
+    EXPECT_EQ(std::tuple(text.font().size, text.xScale, text.yScale, text.rotation),
+              std::tuple(40, 1, 1, -60))
+        << "as large on a wide screen as on an upright one";
+    EXPECT_EQ(text.position(), display().metrics().contentArea.center());
     tap({50, 50});
     EXPECT_EQ(texts(), Lines{});
     ads().showInterstitial("Game");
