@@ -398,8 +398,8 @@ TEST_F(FullAdTest, SlidesInAndCloses) {
     EXPECT_EQ(traced("open"), Lines{});
 }
 
-TEST_F(FullAdTest, FallsBackOnTheDefaultWithoutHidingLaterAds) {
-    ZQFullAd& ad = makeAd();
+TEST_F(FullAdTest, OnceItFallsBackOnTheDefaultItKeepsToItIfThereIsOne) {
+    const std::string reef = list("reef");
     for (const auto& [answer, reason] : std::vector<std::pair<support::Answer, std::string>>{
              {{.status = 500}, "Fullbanner Info Download failed"},
              {{.body = "{"}, "Fullbanner Info Download failed"},
@@ -407,17 +407,23 @@ TEST_F(FullAdTest, FallsBackOnTheDefaultWithoutHidingLaterAds) {
              {{.body = list("../up")}, "No fullbanner for this app"},
              {{.body = list("sub/dir")}, "No fullbanner for this app"},
              {{.body = list("lost", "/missing")}, "Fullbanner Img Download failed"},
-             {{.body = list("text", "/more-games.html")}, "Fullbanner Img Download failed"}}) {
+             {{.body = list("text", "/more-games.html")}, "Fullbanner Img Download failed"},
+             {{.body = reef}, "Fullbanner Img Download failed"}}) {
+        ZQFullAd& ad = makeAd();
         console.clear();
         init(ad, answer);
+        if (answer.body == reef) // chosen, and then lost from the temporary directory
+            std::filesystem::remove(*runtime().files.pathFor("reef.jpg", Directory::temporary));
+        EXPECT_EQ(linkOf(ad), "http://default.test/") << answer.body;
         EXPECT_TRUE(printed("WARNING: " + reason + ", using default")) << answer.body;
-        EXPECT_EQ(linkOf(ad), "http://default.test/");
-        init(ad, {.body = list("reef")});
-        EXPECT_EQ(linkOf(ad), "http://listed.test/");
+        init(ad, {.body = reef});
+        EXPECT_EQ(linkOf(ad), "http://default.test/") << answer.body;
     }
 
-    std::filesystem::remove(*runtime().files.pathFor("reef.jpg", Directory::temporary));
-    EXPECT_EQ(linkOf(ad), "http://default.test/");
+    ZQFullAd& withoutDefault = makeAd({});
+    init(withoutDefault, {.status = 500});
+    init(withoutDefault, {.body = reef});
+    EXPECT_EQ(linkOf(withoutDefault), "http://listed.test/");
 }
 
 TEST_F(FullAdTest, IsNotReadyWithoutADefaultForItsPlatform) {
