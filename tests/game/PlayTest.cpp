@@ -286,7 +286,8 @@ TEST_F(PlayTest, AFishLevelWithTheHeadOrOnItKeepsItsFacingAndStillFlees) {
     const zq::LoadedSheet sheet =
         library().images.newImageSheet(kSpawnSheet.imageSheet(), kSpawnSheet.sheetInfo());
     const Group& head = stage().add<Group>(display());
-    Spawn& lone = stage().add<Spawn>(context(), sheet, 1);
+    Spawn& lone = stage().insert(
+        library().images.newImage<Spawn>({"fish1 a", sheet.imageSheet, sheet.sheetInfo}, context(), 1));
     Swarm swarm(context(), head);
     lone.gameObject_start();
     swarm.add(lone);
@@ -538,7 +539,13 @@ TEST_F(PlayTest, APauseHoldsEverythingInPlayAndTheGameOverSequenceToo) {
 }
 
 TEST_F(PlayTest, AStoppedGameLeavesNothingRunningOrPooled) {
+    const auto hearsTicks = [this] {
+        const auto* ticks = library().runtime.bus.signalFor(zq::kChronometerEvent);
+        return ticks && ticks->hasListeners();
+    };
+    EXPECT_FALSE(hearsTicks());
     enterPlay();
+    EXPECT_TRUE(hearsTicks());
     const Handle<Spawn> pooled = firstFish();
     waitFor(GameState::over);
     wait(1500ms);
@@ -547,6 +554,7 @@ TEST_F(PlayTest, AStoppedGameLeavesNothingRunningOrPooled) {
     library().notification.notify(kTeardownNotification);
     trace.clear();
     wait(20s);
+    EXPECT_FALSE(hearsTicks());
     EXPECT_FALSE(pooled);
     EXPECT_EQ(game().state(), GameState::over);
     EXPECT_EQ(context().kit.particles.CountParticles(), 0);

@@ -90,22 +90,26 @@ bool ZQFullAd::isFresh(const std::string& file) const {
 }
 
 void ZQFullAd::takeDownloaded(const FullAdEntry& entry) {
-    if (context_.display.findPicture(entry.img, Directory::temporary))
-        ad_ = {entry, false};
-    else
-        takeDefault(kImageFailed);
+    if (!context_.display.findPicture(entry.img, Directory::temporary))
+        return takeDefault(kImageFailed);
+    // Without a default to keep to, the downloaded ad serves rather than none at all.
+    ad_ = showsDefault() ? *defaultAd() : entry;
 }
 
 void ZQFullAd::takeDefault(std::string_view reason) {
     context_.print(fmt::format("WARNING: {}, using default", reason));
-    const bool isAndroids = context_.platform.android && config_.androidDefault;
-    if (const auto& entry = isAndroids ? config_.androidDefault : config_.iosDefault)
-        ad_ = {*entry, true};
+    isDefault_ = true;
+    if (const auto& entry = defaultAd())
+        ad_ = *entry;
+}
+
+const std::optional<FullAdEntry>& ZQFullAd::defaultAd() const {
+    return context_.platform.android && config_.androidDefault ? config_.androidDefault : config_.iosDefault;
 }
 
 std::shared_ptr<const engine::Picture> ZQFullAd::findPicture() const {
-    return context_.display.findPicture(ad_->entry.img,
-                                        ad_->isDefault ? Directory::resource : Directory::temporary);
+    return context_.display.findPicture(ad_->img,
+                                        showsDefault() ? Directory::resource : Directory::temporary);
 }
 
 void ZQFullAd::showFullAd() {
@@ -113,14 +117,14 @@ void ZQFullAd::showFullAd() {
         return context_.print("WARNING: ZQFullAd not initiated yet, call init first");
     auto picture = findPicture();
     // The temporary directory may have been emptied since the ad was chosen.
-    if (!picture && !ad_->isDefault) {
+    if (!picture && !showsDefault()) {
         takeDefault(kImageFailed);
         picture = findPicture();
     }
     if (picture)
         show(std::move(picture));
     else
-        context_.print("WARNING: ZQFullAd cannot load " + ad_->entry.img);
+        context_.print("WARNING: ZQFullAd cannot load " + ad_->img);
 }
 
 void ZQFullAd::show(std::shared_ptr<const engine::Picture> picture) {
@@ -141,7 +145,7 @@ void ZQFullAd::show(std::shared_ptr<const engine::Picture> picture) {
     auto& image = view.add<engine::Image>(display, std::move(picture), kPictureSize);
     image.id = "fullAdPicture";
     image.setPosition({screen.centerX, screen.screenBottom + kPictureSize.height / 2});
-    claimTouches(image, [&view, context = context_, url = ad_->entry.url] {
+    claimTouches(image, [&view, context = context_, url = ad_->url] {
         context.openUrl(url);
         view.removeSelf();
     });

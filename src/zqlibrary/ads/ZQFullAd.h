@@ -41,16 +41,15 @@ public:
     void showFullAd();
 
 private:
-    struct Ad {
-        FullAdEntry entry;
-        bool isDefault;
-    };
-
     void chooseFromList();
     void choose(const std::string& name, const AdFields& entry);
     bool isFresh(const std::string& file) const;
     void takeDownloaded(const FullAdEntry& entry);
     void takeDefault(std::string_view reason);
+    /// The configured default of this platform, if there is one.
+    const std::optional<FullAdEntry>& defaultAd() const;
+    /// Whether the ad is the default one, whose picture is a resource.
+    bool showsDefault() const { return isDefault_ && defaultAd(); }
     std::shared_ptr<const engine::Picture> findPicture() const;
     void show(std::shared_ptr<const engine::Picture> picture);
 
@@ -59,7 +58,10 @@ private:
     engine::Analytics& analytics_;
     ZQFullAdConfig config_;
     std::optional<Owner> downloads_;
-    std::optional<Ad> ad_;
+    /// Set the first time the default is taken, and kept for the run: from then on every ad set is the
+    /// default, where one is configured.
+    bool isDefault_ = false;
+    std::optional<FullAdEntry> ad_;
 };
 
 } // namespace zq

@@ -46,7 +46,7 @@ void ZQPromo::displayPromo(std::string_view key) {
                  });
 }
 
-std::optional<ZQPromo::Promotion> ZQPromo::parsePromotion(const Json& entry) {
+std::optional<ZQPromo::Promotion> ZQPromo::parsePromotion(const Json& entry) const {
     const auto id = engine::jsonField<std::string>(entry, "id");
     if (!id)
         return std::nullopt;
@@ -56,14 +56,18 @@ std::optional<ZQPromo::Promotion> ZQPromo::parsePromotion(const Json& entry) {
         if (const auto name = engine::jsonField<std::string>(*record, "name"))
             promotion.product = parseProduct(*name, *record);
     }
-    const bool fits =
-        (promotion.product || readIfPresent<std::string>(entry, "product", promotion.productName)) &&
-        readIfPresent<std::string>(entry, "alertText", promotion.text) &&
-        readIfPresent<std::string>(entry, "acceptButton", promotion.acceptButton) &&
-        readIfPresent<std::string>(entry, "refuseButton", promotion.refuseButton) &&
-        readIfPresent<double>(entry, "limit", promotion.limit) &&
-        readIfPresent<bool>(entry, "active", promotion.active);
-    return fits ? std::optional(promotion) : std::nullopt;
+    std::optional<std::string> productName;
+    const bool fits = (promotion.product || readIfPresent<std::string>(entry, "product", productName)) &&
+                      readIfPresent<std::string>(entry, "alertText", promotion.text) &&
+                      readIfPresent<std::string>(entry, "acceptButton", promotion.acceptButton) &&
+                      readIfPresent<std::string>(entry, "refuseButton", promotion.refuseButton) &&
+                      readIfPresent<double>(entry, "limit", promotion.limit) &&
+                      readIfPresent<bool>(entry, "active", promotion.active);
+    if (!fits)
+        return std::nullopt;
+    if (productName)
+        promotion.product = products_.getProduct(*productName);
+    return promotion;
 }
 
 void ZQPromo::takeIn(const Json& document) {
@@ -100,7 +104,7 @@ bool ZQPromo::countShowing(const Promotion& promotion) const {
 }
 
 void ZQPromo::accept(const Promotion& promotion) {
-    const auto product = promotion.product ? promotion.product : products_.getProduct(promotion.productName);
+    const auto& product = promotion.product;
     shop_.buy(product, {.isIAP = product && product->productIsIAP(), .noIndicator = true});
 }
 

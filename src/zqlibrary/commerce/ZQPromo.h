@@ -30,9 +30,10 @@ public:
 
 private:
     struct Promotion {
-        std::string id;                 ///< promotions of one id share their count
-        std::optional<Product> product; ///< a record of its own,
-        std::string productName;        ///< or one of the catalogue, which may still be on its way
+        std::string id; ///< promotions of one id share their count
+        /// A record of its own, or the catalogue's record of the named product as it was when the
+        /// promotion arrived; none when the catalogue lacked it then.
+        std::optional<Product> product;
         std::string text;
         std::string acceptButton = "Yes!";
         std::string refuseButton = "No, thanks.";
@@ -40,7 +41,7 @@ private:
         bool active = true;
     };
 
-    static std::optional<Promotion> parsePromotion(const Json& entry);
+    std::optional<Promotion> parsePromotion(const Json& entry) const;
     void takeIn(const Json& document);
     /// False when the promotion has reached its limit.
     bool countShowing(const Promotion& promotion) const;

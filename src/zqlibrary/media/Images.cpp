@@ -52,18 +52,29 @@ std::unique_ptr<DisplayObject> Images::newImage(const ImageDescription& descript
 std::unique_ptr<Image> Images::newPlainImage(const ImageDescription& description) {
     std::unique_ptr<Image> image;
     if (description.isFrame()) {
-        const auto [sheet, info] = newImageSheet(description.imageSheet, description.sheetInfo);
-        if (const auto index = info.getFrameIndex(description.name))
-            image = imageFromImageSheet(sheet, info, *index, description.keepTrimmedSize);
+        const auto [sheet, index] = frameOf(description);
+        image = imageFromImageSheet(sheet.imageSheet, sheet.sheetInfo, index, description.keepTrimmedSize);
     } else if (description.isFile()) {
         image = imageOfFile(description.name, {*description.width, *description.height});
+        if (!image)
+            failToFind("ZQStyle", "newImage", description.name);
     } else {
         return nullptr;
     }
-    if (!image)
-        failToFind("ZQStyle", "newImage", description.name);
-    image->fillColor = description.color.value_or(engine::kWhite);
+    tint(*image, description);
     return image;
+}
+
+Images::Frame Images::frameOf(const ImageDescription& description) {
+    LoadedSheet sheet = newImageSheet(description.imageSheet, description.sheetInfo);
+    const auto index = sheet.sheetInfo.getFrameIndex(description.name);
+    if (!index || *index > sheet.imageSheet->numFrames())
+        failToFind("ZQStyle", "newImage", description.name);
+    return {std::move(sheet), *index};
+}
+
+void Images::tint(Image& image, const ImageDescription& description) {
+    image.fillColor = description.color.value_or(engine::kWhite);
 }
 
 std::optional<Size> Images::getImageSize(const ImageDescription& description) {

@@ -4,6 +4,7 @@
 #include "zqlibrary/media/ImageDescription.h"
 #include "zqlibrary/media/SheetInfo.h"
 
+#include <concepts>
 #include <map>
 #include <memory>
 
@@ -31,6 +32,16 @@ public:
     std::unique_ptr<DisplayObject> newImage(const ImageDescription& description);
     /// newImage() for a caller who needs the image as such, to tint or blend it. It ignores a builder.
     std::unique_ptr<engine::Image> newPlainImage(const ImageDescription& description);
+    /// newPlainImage() of a frame, made as the caller's own kind of image: T(display, sheet, frameIndex,
+    /// args...). Such an image keeps the frame's packed size, even where the frame was trimmed.
+    template <std::derived_from<engine::Image> T, class... Args>
+    std::unique_ptr<T> newImage(const ImageDescription& description, Args&&... args) {
+        const Frame frame = frameOf(description);
+        auto image =
+            std::make_unique<T>(display_, frame.sheet.imageSheet, frame.index, std::forward<Args>(args)...);
+        tint(*image, description);
+        return image;
+    }
     /// The given size, or else the frame's untrimmed one, without making the image.
     std::optional<Size> getImageSize(const ImageDescription& description);
     /// Covers the screen. A file is centred on it too; a frame is left for the caller to place.
@@ -61,6 +72,14 @@ public:
                                               std::vector<engine::SpriteSequence> sequences) const;
 
 private:
+    struct Frame {
+        LoadedSheet sheet;
+        int index;
+    };
+
+    /// The description's sheet and its frame there. A frame that the sheet lacks is an error that names it.
+    Frame frameOf(const ImageDescription& description);
+    static void tint(engine::Image& image, const ImageDescription& description);
     const SheetInfo* find(const SheetInfoRef& sheetInfo);
     const SheetInfo& describe(const SheetInfoRef& sheetInfo, std::string_view function);
     std::shared_ptr<const engine::ImageSheet> sheetOf(const std::string& file, const SheetInfo& info);

@@ -1,3 +1,4 @@
+#include "engine/display/Text.h"
 #include "support/AdsRig.h"
 #include "support/Gallery.h"
 #include "zqlibrary/ads/BannerPage.h"
@@ -292,6 +293,17 @@ TEST_F(PlaceholderTest, TheInterstitialShieldsTheGameUntilItIsTappedOrClosed) {
     ads().showInterstitial("Game");
     ads().showInterstitial("Game");
     support::saveGalleryPage(*this, "ads-placeholder-interstitial");
+    const auto shown = shownObjects();
+    const auto caption = std::ranges::find_if(shown, [](const DisplayObject* object) {
+        const auto* text = dynamic_cast<const engine::Text*>(object);
+        return text && text->text() == "Dummy Interstitial Ad";
+    });
+    ASSERT_NE(caption, shown.end());
+    const auto& text = dynamic_cast<const engine::Text&>(**caption);
+    EXPECT_EQ(std::tuple(text.font().size, text.xScale, text.yScale, text.rotation),
+              std::tuple(40, 1, 1, -60))
+        << "as large on a wide screen as on an upright one";
+    EXPECT_EQ(text.position(), display().metrics().contentArea.center());
     tap({50, 50});
     EXPECT_EQ(texts(), Lines{});
     ads().showInterstitial("Game");
@@ -386,8 +398,8 @@ TEST_F(FullAdTest, SlidesInAndCloses) {
     EXPECT_EQ(traced("open"), Lines{});
 }
 
-TEST_F(FullAdTest, FallsBackOnTheDefaultWithoutHidingLaterAds) {
-    ZQFullAd& ad = makeAd();
+TEST_F(FullAdTest, OnceItFallsBackOnTheDefaultItKeepsToItIfThereIsOne) {
+    const std::string reef = list("reef");
     for (const auto& [answer, reason] : std::vector<std::pair<support::Answer, std::string>>{
              {{.status = 500}, "Fullbanner Info Download failed"},
              {{.body = "{"}, "Fullbanner Info Download failed"},
@@ -395,17 +407,23 @@ TEST_F(FullAdTest, FallsBackOnTheDefaultWithoutHidingLaterAds) {
              {{.body = list("../up")}, "No fullbanner for this app"},
              {{.body = list("sub/dir")}, "No fullbanner for this app"},
              {{.body = list("lost", "/missing")}, "Fullbanner Img Download failed"},
-             {{.body = list("text", "/more-games.html")}, "Fullbanner Img Download failed"}}) {
+             {{.body = list("text", "/more-games.html")}, "Fullbanner Img Download failed"},
+             {{.body = reef}, "Fullbanner Img Download failed"}}) {
+        ZQFullAd& ad = makeAd();
         console.clear();
         init(ad, answer);
+        if (answer.body == reef) // chosen, and then lost from the temporary directory
+            std::filesystem::remove(*runtime().files.pathFor("reef.jpg", Directory::temporary));
+        EXPECT_EQ(linkOf(ad), "http://default.test/") << answer.body;
         EXPECT_TRUE(printed("WARNING: " + reason + ", using default")) << answer.body;
-        EXPECT_EQ(linkOf(ad), "http://default.test/");
-        init(ad, {.body = list("reef")});
-        EXPECT_EQ(linkOf(ad), "http://listed.test/");
+        init(ad, {.body = reef});
+        EXPECT_EQ(linkOf(ad), "http://default.test/") << answer.body;
     }
 
-    std::filesystem::remove(*runtime().files.pathFor("reef.jpg", Directory::temporary));
-    EXPECT_EQ(linkOf(ad), "http://default.test/");
+    ZQFullAd& withoutDefault = makeAd({});
+    init(withoutDefault, {.status = 500});
+    init(withoutDefault, {.body = reef});
+    EXPECT_EQ(linkOf(withoutDefault), "http://listed.test/");
 }
 
 TEST_F(FullAdTest, IsNotReadyWithoutADefaultForItsPlatform) {

@@ -221,6 +221,24 @@ TEST_F(DownloadsTest, APromotionMayBringItsOwnProductAndWords) {
     EXPECT_TRUE(printed("WARNING : ZQPromo : displayPromo - A stored count is of the wrong type"));
 }
 
+TEST_F(DownloadsTest, APromotionKeepsTheProductThatTheCatalogueHadWhenItArrived) {
+    startWith(kPromotions, R"({"InitPromotion": {"id": "a", "product": "sword"},
+                               "later": {"id": "b", "product": "hat"}})");
+    library().products.addNewProduct({.name = "hat", .purchaseCredits = {{"hat", 1}}});
+    library().products.addNewProduct(
+        {.name = "sword", .purchaseCredits = {{"sword", 1}}, .chargeCredits = {{{"coins", 3}}}});
+    choose("Yes!");
+    EXPECT_THAT(heard(), ElementsAre("DidBuy sword"));
+    EXPECT_EQ(std::pair(balance("coins"), balance("gems")), std::pair(0.0, 2.0));
+
+    library().promo.displayPromo("later");
+    choose("Yes!");
+    EXPECT_TRUE(sees("Product not available"));
+    choose("OK");
+    EXPECT_THAT(heard(), ElementsAre("ProductNotAvailable"));
+    EXPECT_EQ(balance("hat"), 0);
+}
+
 TEST_F(DownloadsTest, AMalformedPromotionIsSkippedAndTheRestStays) {
     startWith(kPromotions, R"({"1": 7, "2": {"product": "pack"}, "3": {"id": "a", "limit": "2"},
         "4": {"id": "a", "product": {"purchaseCredits": []}}, "5": {"id": "a", "product": {"name": "pack"}},

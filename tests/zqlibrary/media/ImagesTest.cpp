@@ -102,6 +102,11 @@ TEST_F(ImagesTest, ADescriptionIsAFrameAFileABuilderOrNothing) {
     EXPECT_EQ(sizeOf(*file), (Size{30, 20}));
     EXPECT_EQ(file->fillColor, kRed);
 
+    const auto ownKind = images.newImage<engine::Image>(
+        {.name = "cut", .imageSheet = kFile, .sheetInfo = trimmed, .color = kRed});
+    EXPECT_EQ(std::pair(sizeOf(*ownKind), ownKind->fillColor), std::pair(Size{40, 20}, kRed))
+        << "packed size";
+
     const auto built = images.newImage({.builder = [&] { return std::make_unique<Group>(display()); }});
     EXPECT_TRUE(dynamic_cast<Group*>(built.get()));
 
@@ -122,6 +127,10 @@ TEST_F(ImagesTest, WhatIsMissingIsNamed) {
              images.newImage({"", kFile, kModule});
          },
          "ERROR : ZQStyle : newImage - cant find image nil"},
+        {[&] {
+             images.newImage<engine::Image>({"gold", kFile, kModule});
+         },
+         "ERROR : ZQStyle : newImage - cant find image gold"},
         {[&] { images.newImage({.name = "x.png", .width = 1, .height = 1}); },
          "ERROR : ZQStyle : newImage - cant find image x.png"},
         {[&] { images.newImageSheet(kFile, "assets.x"); },

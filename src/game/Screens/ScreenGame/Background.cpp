@@ -103,7 +103,8 @@ void Background::spawnSpeck() {
 BackgroundObject& Background::obtain(Group& layer, BackgroundObjectType type, const char* frame) {
     BackgroundObject* const pooled = pools_.take(type);
     if (!pooled)
-        return layer.add<BackgroundObject>(library_, pools_, type, sheet_, frame);
+        return layer.insert(library_.images.newImage<BackgroundObject>(
+            {frame, sheet_.imageSheet, sheet_.sheetInfo}, library_, pools_, type));
     layer.insert(*pooled);
     return *pooled;
 }

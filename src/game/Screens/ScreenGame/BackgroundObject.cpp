@@ -1,14 +1,13 @@
 #include "game/Screens/ScreenGame/BackgroundObject.h"
 
 #include "game/Screens/ScreenGame/GameConstants.h"
-#include "zqlibrary/media/Images.h"
 
 namespace game {
 
-BackgroundObject::BackgroundObject(zq::ZQLibrary& library, BackgroundPools& pools, BackgroundObjectType type,
-                                   const zq::LoadedSheet& sheet, const std::string& frame)
-    : Image(library.display, sheet.imageSheet, // a frame that the sheet lacks is 0, which the image refuses
-            sheet.sheetInfo.getFrameIndex(frame).value_or(0)),
+BackgroundObject::BackgroundObject(engine::Display& display, std::shared_ptr<const engine::ImageSheet> sheet,
+                                   int frame, zq::ZQLibrary& library, BackgroundPools& pools,
+                                   BackgroundObjectType type)
+    : Image(display, std::move(sheet), frame),
       ZQGameObject(library.life, {.teardown = kTeardownNotification}),
       cacheId(type),
       pools_(pools) {

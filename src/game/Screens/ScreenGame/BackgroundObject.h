@@ -6,10 +6,6 @@
 #include "zqlibrary/ZQLibrary.h"
 #include "zqlibrary/lifecycle/ZQGameObject.h"
 
-namespace zq {
-struct LoadedSheet;
-}
-
 namespace game {
 
 class BackgroundObject;
@@ -33,8 +29,10 @@ struct Drift {
 /// A glowing coral, weed or speck. It drifts until it has faded, and then gives itself back to the pools.
 class BackgroundObject : public engine::Image, public zq::ZQGameObject {
 public:
-    BackgroundObject(zq::ZQLibrary& library, BackgroundPools& pools, BackgroundObjectType type,
-                     const zq::LoadedSheet& sheet, const std::string& frame);
+    /// Made by the image factory from the frame of its picture, at the frame's packed size: the scenery's
+    /// frames are not trimmed.
+    BackgroundObject(engine::Display& display, std::shared_ptr<const engine::ImageSheet> sheet, int frame,
+                     zq::ZQLibrary& library, BackgroundPools& pools, BackgroundObjectType type);
 
     const BackgroundObjectType cacheId;
 

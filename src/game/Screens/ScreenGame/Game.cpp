@@ -34,15 +34,18 @@ Game::Game(const Context& context)
     : Group(context.library.display),
       PlayObject(context),
       data_(GameData::read(library_.settings)),
+      maxPokeCount_(context.configuration.getMaxPoke()),
+      physicsStart_(library_.engine.physics),
       chronometer_(library_.timer, {.tick = GameConfiguration::kChronometerTick}),
       character_(
           add<Character>(context, library_.screen.center() + drawPointAroundScreen(library_, kHeroMargin))),
       spawner_(add<Spawner>(context, chronometer_)),
       walls_(add<Walls>(library_)),
       hud_(add<Hud>(context)),
-      swarm_(context, character_.head()),
-      maxPokeCount_(context.configuration.getMaxPoke()) {
-    library_.engine.physics.start();
+      swarm_(context, character_.head()) {}
+
+Game::PhysicsStart::PhysicsStart(engine::Physics& physics) {
+    physics.start();
 }
 
 Game::Machine::Definition Game::machineDefinition() {
@@ -111,6 +114,8 @@ void Game::addEventListeners() {
         else
             swarm_.repel();
     });
+    // The ticks are taken and let go: the spawner and game over read the time when they need it.
+    library_.runtime.bus.addEventListener(zq::kChronometerEvent, owner, [](const zq::ChronometerEvent&) {});
 }
 
 void Game::startGame() {

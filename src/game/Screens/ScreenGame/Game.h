@@ -8,7 +8,8 @@
 
 namespace engine {
 struct CollisionEvent;
-}
+class Physics;
+} // namespace engine
 
 namespace game {
 
@@ -32,6 +33,11 @@ public:
 
 private:
     using Machine = zq::ZQStateMachine<GameState, GameState>;
+
+    /// Starts the platform's physics where it stands among the members.
+    struct PhysicsStart {
+        explicit PhysicsStart(engine::Physics& physics);
+    };
 
     void onStart() override;
     void onStop() override;
@@ -59,6 +65,8 @@ private:
     void takeBreak();
 
     GameData data_;
+    int maxPokeCount_;
+    PhysicsStart physicsStart_; ///< the world runs before the first body of the game joins it
     zq::ZQChronometer chronometer_;
     Character& character_;
     Spawner& spawner_;
@@ -67,7 +75,6 @@ private:
     Swarm swarm_;
     Machine machine_{machineDefinition()};
     int pokeCounter_ = 0;
-    int maxPokeCount_;
     std::optional<zq::Owner> listeners_; ///< owns what the game listens to from its start to its stop
     engine::Connection touchListener_;
 };

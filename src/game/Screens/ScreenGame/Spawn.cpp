@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "game/Screens/ScreenGame/GameShapes.h"
 #include "game/Sounds.h"
-#include "zqlibrary/media/Images.h"
 #include "zqlibrary/media/ZQAudio.h"
 
 #include <fmt/core.h>
@@ -26,19 +25,15 @@ zq::ZQStateMachine<SpawnState, SpawnState>::Definition spawnMachine() {
                        {final, {.transitionTable = {{initial, initial}}}}}};
 }
 
-int frameIndexOf(const zq::SheetInfo& info, SpawnType type) {
-    // The image refuses the frame 0 that stands for one that the sheet lacks.
-    return info.getFrameIndex(frameOfSpawnType(type)).value_or(0);
-}
-
 } // namespace
 
 std::string frameOfSpawnType(SpawnType type) {
     return fmt::format("fish{} {}", speciesOf(type), "abc"[(type - 1) % 3]);
 }
 
-Spawn::Spawn(const Context& context, const zq::LoadedSheet& spawnSheet, SpawnType type)
-    : Image(context.library.display, spawnSheet.imageSheet, frameIndexOf(spawnSheet.sheetInfo, type)),
+Spawn::Spawn(engine::Display& display, std::shared_ptr<const engine::ImageSheet> sheet, int frame,
+             const Context& context, SpawnType type)
+    : Image(display, std::move(sheet), frame),
       PlayObject(context),
       cacheId(type),
       body_(library_.engine.physics.addBody(*this, swimmingBody(BodyShape::spawn))),

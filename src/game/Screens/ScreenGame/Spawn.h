@@ -8,10 +8,6 @@ namespace engine {
 class Body;
 }
 
-namespace zq {
-struct LoadedSheet;
-}
-
 namespace game {
 
 /// The frame of a kind of fish, from "fish1 a" to "fish5 c". Its icon has "icon_" in front.
@@ -21,7 +17,10 @@ std::string frameOfSpawnType(SpawnType type);
 /// its own and is reported with kSpawnNotification. It is hidden and out of the physics while it is stopped.
 class Spawn : public engine::Image, public PlayObject {
 public:
-    Spawn(const Context& context, const zq::LoadedSheet& spawnSheet, SpawnType type);
+    /// Made by the image factory from the frame of its kind, at the frame's packed size: the fish frames
+    /// are not trimmed.
+    Spawn(engine::Display& display, std::shared_ptr<const engine::ImageSheet> sheet, int frame,
+          const Context& context, SpawnType type);
 
     const SpawnType cacheId;
 

@@ -89,7 +89,8 @@ void Spawner::placeFish() {
     if (fish)
         insert(*fish);
     else
-        fish = &add<Spawn>(context_, sheet_, type);
+        fish = &insert(library_.images.newImage<Spawn>(
+            {frameOfSpawnType(type), sheet_.imageSheet, sheet_.sheetInfo}, context_, type));
     fish->setPosition(library_.screen.center() + drawPointAroundScreen(library_, kFishMargin));
     ++spawnCount_;
     library_.notification.notify(kSpawnerNotification, {*this, fish});

@@ -40,10 +40,7 @@ AdScreen& showPlaceholderInterstitial(const AdContext& context, std::string capt
     AdScreen& screen = AdScreen::show(context, kGrey, std::move(onClose));
     screen.onTap = std::move(onTap);
     const Bounds& area = context.display.metrics().contentArea;
-    auto& text = screen.addContent(newCaption(context.display, std::move(caption), 40, area.center()));
-    text.rotation = -60;
-    // At its full size it only fits an upright screen.
-    text.setScale(std::min(1.0, area.height() / text.contentHeight()));
+    screen.addContent(newCaption(context.display, std::move(caption), 40, area.center())).rotation = -60;
     return screen;
 }
 
