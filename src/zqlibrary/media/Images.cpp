@@ -68,7 +68,7 @@ std::unique_ptr<Image> Images::newPlainImage(const ImageDescription& description
 Images::Frame Images::frameOf(const ImageDescription& description) {
     LoadedSheet sheet = newImageSheet(description.imageSheet, description.sheetInfo);
     const auto index = sheet.sheetInfo.getFrameIndex(description.name);
-    if (!index || *index > sheet.imageSheet->numFrames())
+    if (!index || *index < 1 || *index > sheet.imageSheet->numFrames())
         failToFind("ZQStyle", "newImage", description.name);
     return {std::move(sheet), *index};
 }
