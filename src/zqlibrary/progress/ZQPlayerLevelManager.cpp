@@ -49,13 +49,14 @@ int highestLevel(const PlayerLevelOptions& options) {
     return std::min(options.maxLevel.value_or(kHighestLevel), kHighestLevel);
 }
 
-bool isSound(const Json& record, const std::string& field, const PlayerLevelOptions& options) {
+/// A level above today's highest is sound: the bounds may have been lowered since it was reached.
+bool isSound(const Json& record, const std::string& field) {
     if (field == kThresholds)
         return engine::objectField(record, field) != nullptr;
     if (field != kLevel)
         return engine::jsonField<double>(record, field).has_value();
     const auto level = engine::jsonField<int>(record, field);
-    return level && *level <= highestLevel(options);
+    return level && *level <= kHighestLevel;
 }
 
 } // namespace
@@ -181,7 +182,7 @@ void ZQPlayerLevelManager::completeRecord() {
     Json& record = savedInfo("new");
     const Json fresh = newPlayerRecord(options_);
     for (const auto& [field, preset] : fresh.items()) {
-        if (isSound(record, field, options_))
+        if (isSound(record, field))
             continue;
         warn(runtime_, kPlayerLevelManagerModule, "new",
              fmt::format("the stored {} is damaged and starts afresh", field));

@@ -18,6 +18,8 @@ using testing::IsEmpty;
 
 constexpr const char* kSettingsFile = "ZQSettingsFile.json";
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+/// The highest level that a player can reach, whatever the options.
+constexpr int kHighestLevel = std::numeric_limits<int>::max() - 2;
 
 auto failsWith(const std::string& text) {
     return testing::ThrowsMessage<engine::Error>(testing::HasSubstr(text));
@@ -96,6 +98,25 @@ TEST_F(PlayerLevelTest, LevelsStayInBoundsAndExperienceAtTheTopIsKept) {
     EXPECT_TRUE(levels.isMaxed());
 }
 
+TEST_F(PlayerLevelTest, ALevelAboveALoweredMaxLevelIsKeptAndGoesNoHigher) {
+    player().increaseExperience(10000);
+    events.clear();
+    auto& levels = player({.maxLevel = 3});
+    EXPECT_FALSE(printed("damaged"));
+    EXPECT_TRUE(levels.isMaxed());
+    levels.increaseLevel();
+    levels.setCurrentExperience(20000);
+    EXPECT_THAT(events, ElementsAre("gain 5: 20000/14097.5, 10456.4/4553.94"));
+
+    // Only a level that no manager could count past is damaged.
+    const std::pair<Json, int> stored[] = {{kHighestLevel, kHighestLevel}, {kHighestLevel + 1, 1}, {2.5, 1}};
+    for (const auto& [level, kept] : stored) {
+        library().settings.write("stored", {{"currentLevel", level}});
+        EXPECT_EQ(player({.key = "stored"}).getLevel(), kept) << level;
+    }
+    EXPECT_TRUE(printed("the stored currentLevel is damaged"));
+}
+
 TEST_F(PlayerLevelTest, ACurveThatStopsGrowingStopsTheLevels) {
     const std::pair<ExperienceProgression, int> cases[] = {
         {{kConstantProgression, {.base = 0}}, 2},
@@ -130,7 +151,7 @@ TEST_F(PlayerLevelTest, FarLevelsFollowTheCurveAndAVastGainSkipsToTheLastOne) {
     library().settings.write("vast", {{"currentLevel", 9900}});
     player({.key = "vast", .experienceProgression = {kConstantProgression, {.base = 1}}})
         .increaseExperience(1e300);
-    EXPECT_EQ(readJson(kSettingsFile)["vast"]["currentLevel"], std::numeric_limits<int>::max() - 2);
+    EXPECT_EQ(readJson(kSettingsFile)["vast"]["currentLevel"], kHighestLevel);
     EXPECT_EQ(readJson(kSettingsFile)["vast"]["currentExperience"], 1e300);
 }
 
