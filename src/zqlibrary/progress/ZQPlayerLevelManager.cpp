@@ -30,8 +30,9 @@ constexpr const char* kThresholds = "experienceForLevel";
 constexpr int kHighestLevel = std::numeric_limits<int>::max() - 2;
 /// A gain of more levels than this saves the further ones together, at its end.
 constexpr int kLevelsSavedSingly = 10;
-/// A gain of more levels than this announces each of these, and then skips to the last of the rest.
-constexpr int kLevelsClimbedSingly = 1000;
+/// A gain of more levels than this announces each of these, and then skips to the last of the rest. A level
+/// takes some microseconds, so this is about a second's walk (benchmark PlayerLevel/Gain).
+constexpr int kLevelsClimbedSingly = 175'000;
 /// JSON cannot hold the infinity at which a steep curve would arrive.
 constexpr double kHighestThreshold = std::numeric_limits<double>::max();
 
