@@ -30,8 +30,9 @@ constexpr const char* kThresholds = "experienceForLevel";
 constexpr int kHighestLevel = std::numeric_limits<int>::max() - 2;
 /// A gain of more levels than this saves the further ones together, at its end.
 constexpr int kLevelsSavedSingly = 10;
-/// A gain of more levels than this announces each of these, and then skips to the last of the rest.
-constexpr int kLevelsClimbedSingly = 1000;
+/// A gain of more levels than this announces each of these, and then skips to the last of the rest. A level
+/// takes some microseconds, so this is about a second's walk (benchmark PlayerLevel/Gain).
+constexpr int kLevelsClimbedSingly = 175'000;
 /// JSON cannot hold the infinity at which a steep curve would arrive.
 constexpr double kHighestThreshold = std::numeric_limits<double>::max();
 
@@ -49,13 +50,14 @@ int highestLevel(const PlayerLevelOptions& options) {
     return std::min(options.maxLevel.value_or(kHighestLevel), kHighestLevel);
 }
 
-bool isSound(const Json& record, const std::string& field, const PlayerLevelOptions& options) {
+/// A level above today's highest is sound: the bounds may have been lowered since it was reached.
+bool isSound(const Json& record, const std::string& field) {
     if (field == kThresholds)
         return engine::objectField(record, field) != nullptr;
     if (field != kLevel)
         return engine::jsonField<double>(record, field).has_value();
     const auto level = engine::jsonField<int>(record, field);
-    return level && *level <= highestLevel(options);
+    return level && *level <= kHighestLevel;
 }
 
 } // namespace
@@ -181,7 +183,7 @@ void ZQPlayerLevelManager::completeRecord() {
     Json& record = savedInfo("new");
     const Json fresh = newPlayerRecord(options_);
     for (const auto& [field, preset] : fresh.items()) {
-        if (isSound(record, field, options_))
+        if (isSound(record, field))
             continue;
         warn(runtime_, kPlayerLevelManagerModule, "new",
              fmt::format("the stored {} is damaged and starts afresh", field));

@@ -56,9 +56,9 @@ public:
     double getExperienceDelta() const;
     /// What lay between this level and the next at the last level-up.
     double getExperienceDeltaToLevelUp() const;
-    /// Goes up through every level that the total reaches, and never down. Experience that can bring no
-    /// further level is kept. Beyond a thousand levels in one gain, it skips to the last of the rest,
-    /// which alone is announced.
+    /// Goes up through every level that the total reaches, announcing each, and never down. Experience that
+    /// can bring no further level is kept. Beyond 175,000 levels in one gain, about a second's walk, it skips
+    /// to the last of the rest, which alone is announced.
     void setCurrentExperience(double total);
     /// Ignores an amount below 0.
     void increaseExperience(double amount);

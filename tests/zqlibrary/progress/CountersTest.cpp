@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <tuple>
+
 namespace zq {
 namespace {
 
@@ -18,6 +20,8 @@ using testing::IsEmpty;
 
 constexpr const char* kSettingsFile = "ZQSettingsFile.json";
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+/// The highest level that a player can reach, whatever the options.
+constexpr int kHighestLevel = std::numeric_limits<int>::max() - 2;
 
 auto failsWith(const std::string& text) {
     return testing::ThrowsMessage<engine::Error>(testing::HasSubstr(text));
@@ -96,21 +100,43 @@ TEST_F(PlayerLevelTest, LevelsStayInBoundsAndExperienceAtTheTopIsKept) {
     EXPECT_TRUE(levels.isMaxed());
 }
 
+TEST_F(PlayerLevelTest, ALevelAboveALoweredMaxLevelIsKeptAndGoesNoHigher) {
+    player().increaseExperience(10000);
+    events.clear();
+    auto& levels = player({.maxLevel = 3});
+    EXPECT_FALSE(printed("damaged"));
+    EXPECT_TRUE(levels.isMaxed());
+    levels.increaseLevel();
+    levels.setCurrentExperience(20000);
+    EXPECT_THAT(events, ElementsAre("gain 5: 20000/14097.5, 10456.4/4553.94"));
+
+    // Only a level that no manager could count past is damaged.
+    const std::pair<Json, int> stored[] = {{kHighestLevel, kHighestLevel}, {kHighestLevel + 1, 1}, {2.5, 1}};
+    for (const auto& [level, kept] : stored) {
+        library().settings.write("stored", {{"currentLevel", level}});
+        EXPECT_EQ(player({.key = "stored"}).getLevel(), kept) << level;
+    }
+    EXPECT_TRUE(printed("the stored currentLevel is damaged"));
+}
+
 TEST_F(PlayerLevelTest, ACurveThatStopsGrowingStopsTheLevels) {
-    const std::pair<ExperienceProgression, int> cases[] = {
-        {{kConstantProgression, {.base = 0}}, 2},
-        {{kGeometricProgression, {.base = -1}}, 2},
-        {{kLinearProgression, {.base = -500}}, 4},
-        {{kTabledProgression, {.progressionTable = {{3, 0}, {4, 10}, {5, 0}}}}, 5}};
-    for (const auto& [curve, lastLevel] : cases) {
+    // The steep curve reaches the largest double at level 6, and its thresholds stay there.
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    const std::tuple<ExperienceProgression, double, int> cases[] = {
+        {{kConstantProgression, {.base = 0}}, 1e6, 2},
+        {{kGeometricProgression, {.base = -1}}, 1e6, 2},
+        {{kLinearProgression, {.base = -500}}, 1e6, 4},
+        {{kTabledProgression, {.progressionTable = {{3, 0}, {4, 10}, {5, 0}}}}, 1e6, 5},
+        {{kGeometricProgression, {.base = 1e100}}, kLargest, 6}};
+    for (const auto& [curve, gain, lastLevel] : cases) {
         auto& levels = newPlayer(curve);
-        levels.increaseExperience(1e6);
+        levels.increaseExperience(gain);
         EXPECT_EQ(levels.getLevel(), lastLevel);
-        EXPECT_EQ(levels.getCurrentExperience(), 1e6);
+        EXPECT_EQ(levels.getCurrentExperience(), gain);
     }
 }
 
-TEST_F(PlayerLevelTest, FarLevelsFollowTheCurveAndAVastGainSkipsToTheLastOne) {
+TEST_F(PlayerLevelTest, FarLevelsFollowTheCurveAndAGainAnnouncesEveryLevelUpToTheTop) {
     // Levels 3 and 4 cost 3000 and 6000, and from level 5 on every level costs the ceiling.
     const ExperienceProgression curve{kGeometricProgression, {.base = 2, .ceiling = 7000}};
     const auto thresholdOf = [](double level) { return 17500 + (level - 5) * 7000; };
@@ -120,18 +146,22 @@ TEST_F(PlayerLevelTest, FarLevelsFollowTheCurveAndAVastGainSkipsToTheLastOne) {
     EXPECT_EQ(jumper.calculateExperienceForLevel(1'000'000, 2), thresholdOf(1'000'000));
 
     auto& climber = newPlayer(curve);
-    climber.increaseExperience(thresholdOf(30'000) + 10);
-    EXPECT_EQ(climber.getLevel(), 30'000);
+    climber.increaseExperience(thresholdOf(2'001) + 10);
+    EXPECT_EQ(climber.getLevel(), 2'001);
     EXPECT_EQ(climber.getExperienceDelta(), 10);
-    ASSERT_EQ(events.size(), 1000u + 2);
-    EXPECT_EQ(events[1000],
-              fmt::format("up 30000: {:g}/{:g}, 0/7000", thresholdOf(30'000), thresholdOf(30'001)));
+    ASSERT_EQ(events.size(), 2'000u + 1);
+    for (int i = 0; i < 2'000; ++i)
+        ASSERT_THAT(events[i], testing::StartsWith(fmt::format("up {}:", i + 2)));
+    EXPECT_EQ(events[1'999],
+              fmt::format("up 2001: {:g}/{:g}, 0/7000", thresholdOf(2'001), thresholdOf(2'002)));
 
-    library().settings.write("vast", {{"currentLevel", 9900}});
-    player({.key = "vast", .experienceProgression = {kConstantProgression, {.base = 1}}})
+    events.clear();
+    library().settings.write("top", {{"currentLevel", kHighestLevel - 10}});
+    player({.key = "top", .experienceProgression = {kConstantProgression, {.base = 1}}})
         .increaseExperience(1e300);
-    EXPECT_EQ(readJson(kSettingsFile)["vast"]["currentLevel"], std::numeric_limits<int>::max() - 2);
-    EXPECT_EQ(readJson(kSettingsFile)["vast"]["currentExperience"], 1e300);
+    EXPECT_EQ(events.size(), 10u + 1);
+    EXPECT_EQ(readJson(kSettingsFile)["top"]["currentLevel"], kHighestLevel);
+    EXPECT_EQ(readJson(kSettingsFile)["top"]["currentExperience"], 1e300);
 }
 
 TEST_F(PlayerLevelTest, ABonusFromALevelUpListenerIsNotLost) {
