@@ -77,7 +77,8 @@ void ZQPromo::takeIn(const Json& document) {
             warnOfEntry(runtime_, "ZQPromo", key);
             continue;
         }
-        if (promotion->product)
+        // A product named by the promotion is only looked up: the catalogue keeps its record as it is.
+        if (promotion->product && engine::objectField(entry, "product"))
             products_.addNewProduct(*promotion->product);
         promotions_.insert_or_assign(key, *promotion);
     }

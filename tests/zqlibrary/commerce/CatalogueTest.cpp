@@ -239,6 +239,18 @@ TEST_F(DownloadsTest, APromotionKeepsTheProductThatTheCatalogueHadWhenItArrived)
     EXPECT_EQ(balance("hat"), 0);
 }
 
+TEST_F(DownloadsTest, APromotionAddsToTheCatalogueOnlyTheProductThatItBringsAtEachDownload) {
+    startWith(kPromotions, R"({"InitPromotion": {"id": "a", "product": "pack"},
+        "gift": {"id": "b", "product": {"name": "hat", "purchaseCredits": [{"name": "hat", "quantity": 1}]}}})");
+    const engine::Owner listener;
+    std::vector<std::string> added;
+    library().products.productAdded.connect(
+        listener, [&added](const Product& record) { added.push_back(record.name); });
+    comeBack();
+    comeBack();
+    EXPECT_THAT(added, ElementsAre("hat", "hat"));
+}
+
 TEST_F(DownloadsTest, AMalformedPromotionIsSkippedAndTheRestStays) {
     startWith(kPromotions, R"({"1": 7, "2": {"product": "pack"}, "3": {"id": "a", "limit": "2"},
         "4": {"id": "a", "product": {"purchaseCredits": []}}, "5": {"id": "a", "product": {"name": "pack"}},
