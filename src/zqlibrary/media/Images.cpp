@@ -73,6 +73,16 @@ Images::Frame Images::frameOf(const ImageDescription& description) {
     return {std::move(sheet), *index};
 }
 
+Images::Frame Images::packedFrameOf(const ImageDescription& description) {
+    Frame frame = frameOf(description);
+    const engine::SheetFrame& packed = frame.sheet.imageSheet->frame(frame.index);
+    if (!description.keepTrimmedSize && (packed.sourceWidth || packed.sourceHeight))
+        fail("ZQStyle", "newImage",
+             "cant make trimmed image " + description.name +
+                 " as its own kind of image without keepTrimmedSize");
+    return frame;
+}
+
 void Images::tint(Image& image, const ImageDescription& description) {
     image.fillColor = description.color.value_or(engine::kWhite);
 }

@@ -33,10 +33,11 @@ public:
     /// newImage() for a caller who needs the image as such, to tint or blend it. It ignores a builder.
     std::unique_ptr<engine::Image> newPlainImage(const ImageDescription& description);
     /// newPlainImage() of a frame, made as the caller's own kind of image: T(display, sheet, frameIndex,
-    /// args...). Such an image keeps the frame's packed size, even where the frame was trimmed.
+    /// args...). Such an image is drawn and measured at the frame's packed size, so a trimmed frame is an
+    /// error that names it unless the description keeps the trimmed size.
     template <std::derived_from<engine::Image> T, class... Args>
     std::unique_ptr<T> newImage(const ImageDescription& description, Args&&... args) {
-        const Frame frame = frameOf(description);
+        const Frame frame = packedFrameOf(description);
         auto image =
             std::make_unique<T>(display_, frame.sheet.imageSheet, frame.index, std::forward<Args>(args)...);
         tint(*image, description);
@@ -79,6 +80,8 @@ private:
 
     /// The description's sheet and its frame there. A frame that the sheet lacks is an error that names it.
     Frame frameOf(const ImageDescription& description);
+    /// frameOf() of a frame that an image of its packed size shows as it is.
+    Frame packedFrameOf(const ImageDescription& description);
     static void tint(engine::Image& image, const ImageDescription& description);
     const SheetInfo* find(const SheetInfoRef& sheetInfo);
     const SheetInfo& describe(const SheetInfoRef& sheetInfo, std::string_view function);

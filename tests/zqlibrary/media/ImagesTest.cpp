@@ -103,7 +103,7 @@ TEST_F(ImagesTest, ADescriptionIsAFrameAFileABuilderOrNothing) {
     EXPECT_EQ(file->fillColor, kRed);
 
     const auto ownKind = images.newImage<engine::Image>(
-        {.name = "cut", .imageSheet = kFile, .sheetInfo = trimmed, .color = kRed});
+        {.name = "cut", .imageSheet = kFile, .sheetInfo = trimmed, .color = kRed, .keepTrimmedSize = true});
     EXPECT_EQ(std::pair(sizeOf(*ownKind), ownKind->fillColor), std::pair(Size{40, 20}, kRed))
         << "packed size";
 
@@ -131,6 +131,11 @@ TEST_F(ImagesTest, WhatIsMissingIsNamed) {
              images.newImage<engine::Image>({"gold", kFile, kModule});
          },
          "ERROR : ZQStyle : newImage - cant find image gold"},
+        {[&] {
+             images.newImage<engine::Image>({"cut", kFile, trimmed});
+         },
+         "ERROR : ZQStyle : newImage - cant make trimmed image cut as its own kind of image without "
+         "keepTrimmedSize"},
         {[&] { images.newImage({.name = "x.png", .width = 1, .height = 1}); },
          "ERROR : ZQStyle : newImage - cant find image x.png"},
         {[&] { images.newImageSheet(kFile, "assets.x"); },
