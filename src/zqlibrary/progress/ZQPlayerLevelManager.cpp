@@ -46,6 +46,31 @@ Json newPlayerRecord(const PlayerLevelOptions& options) {
               {std::to_string(options.initialLevel + 1), jsonNumber(options.initialExperienceToLevelUp)}}}};
 }
 
+std::optional<int> levelOf(const std::string& key) {
+    int level = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), level);
+    return error == std::errc() && end == key.data() + key.size() ? std::optional(level) : std::nullopt;
+}
+
+/// A record starts from the two thresholds that it was made with: the lowest saved one that the next rises
+/// above (levels saved below the start all have its first threshold). Failing such a pair, it starts from
+/// its lowest saved threshold.
+std::optional<int> startOf(const Json& thresholds) {
+    std::optional<int> start;
+    std::optional<int> lowest;
+    for (const auto& [key, value] : thresholds.items()) {
+        const auto level = levelOf(key);
+        const auto threshold = engine::jsonAs<double>(value);
+        if (!level || !threshold || *level == std::numeric_limits<int>::max())
+            continue;
+        lowest = std::min(*level, lowest.value_or(*level));
+        const auto above = engine::jsonField<double>(thresholds, std::to_string(*level + 1));
+        if (above && *above > *threshold && (!start || *level < *start))
+            start = level;
+    }
+    return start ? start : lowest;
+}
+
 int highestLevel(const PlayerLevelOptions& options) {
     return std::min(options.maxLevel.value_or(kHighestLevel), kHighestLevel);
 }
@@ -65,11 +90,19 @@ bool isSound(const Json& record, const std::string& field) {
 ZQPlayerLevelManager::ZQPlayerLevelManager(Runtime& runtime, ZQSettingsFile& settings,
                                            PlayerLevelOptions options)
     : runtime_(runtime), settings_(settings), options_(std::move(options)) {
+    if (options_.initialLevel > kHighestLevel)
+        fail(kPlayerLevelManagerModule, "new",
+             fmt::format("initialLevel {} leaves no room for the levels above it: it can be at most {}",
+                         options_.initialLevel, kHighestLevel));
     if (settings_.readObject(options_.key))
         completeRecord();
     else
         settings_.write(options_.key, newPlayerRecord(options_));
     copyOptionsToRecord();
+
+    const Json* const thresholds = engine::objectField(savedInfo("new"), kThresholds);
+    const auto start = thresholds ? startOf(*thresholds) : std::nullopt;
+    lastSeeded_ = start.value_or(options_.initialLevel) + 1;
 }
 
 int ZQPlayerLevelManager::getLevel() const {
@@ -95,6 +128,7 @@ void ZQPlayerLevelManager::increaseLevel() {
     record[kDelta] = 0;
     record[kDeltaToLevelUp] = jsonNumber(following - reached);
     setLevel(next);
+    save();
     dispatchLevelUpEvent();
 }
 
@@ -158,13 +192,12 @@ double ZQPlayerLevelManager::getExperienceForLevel(int level, std::optional<int>
 
 double ZQPlayerLevelManager::calculateExperienceForLevel(int level, std::optional<int> referenceLevel) const {
     expectRecord("calculateExperienceForLevel");
-    const int lastSeeded = options_.initialLevel + 1;
-    if (level <= lastSeeded)
-        return level == lastSeeded ? options_.initialExperienceToLevelUp : options_.initialExperience;
+    if (level <= lastSeeded_)
+        return startThreshold(level);
 
     const int reference = std::min(std::max(referenceLevel.value_or(level), options_.minLevel),
                                    options_.maxLevel.value_or(kHighestLevel));
-    const int reached = std::clamp(reference, lastSeeded, level - 1);
+    const int reached = std::clamp(reference, lastSeeded_, level - 1);
     return climb({reached, rungOf(reached)}, level).rung.threshold;
 }
 
@@ -221,7 +254,7 @@ bool ZQPlayerLevelManager::isLevel(int level) const {
 
 bool ZQPlayerLevelManager::isSpelledOut(int level) const {
     const auto& table = options_.experienceProgression.params.progressionTable;
-    return level <= options_.initialLevel + 1 || (!table.empty() && level <= table.rbegin()->first);
+    return level <= lastSeeded_ || (!table.empty() && level <= table.rbegin()->first);
 }
 
 // A level that costs nothing is earned only where such levels must come to an end: below a highest level,
@@ -244,6 +277,17 @@ std::optional<double> ZQPlayerLevelManager::savedThreshold(int level) const {
     return thresholds ? settings_.readField<double>(*thresholds, std::to_string(level)) : std::nullopt;
 }
 
+// A start saved without its second threshold has it as a new record would, one first cost above the first.
+double ZQPlayerLevelManager::startThreshold(int level) const {
+    const auto first = savedThreshold(lastSeeded_ - 1);
+    if (level < lastSeeded_)
+        return first.value_or(options_.initialExperience);
+    if (const auto second = savedThreshold(level))
+        return *second;
+    return first ? *first + (options_.initialExperienceToLevelUp - options_.initialExperience)
+                 : options_.initialExperienceToLevelUp;
+}
+
 double ZQPlayerLevelManager::thresholdOf(int level) const {
     const auto saved = savedThreshold(level);
     return saved ? *saved : calculateExperienceForLevel(level);
@@ -255,19 +299,16 @@ ZQPlayerLevelManager::Rung ZQPlayerLevelManager::rungOf(int level) const {
     if (const auto upper = savedThreshold(level), lower = savedThreshold(level - 1); upper && lower)
         return {*upper, *upper - *lower};
 
-    const int lastSeeded = options_.initialLevel + 1;
-    int base = lastSeeded;
+    int base = lastSeeded_;
     if (const Json* const thresholds = engine::objectField(savedInfo("getExperienceForLevel"), kThresholds)) {
         for (const auto& [key, value] : thresholds->items()) {
-            int saved = 0;
-            const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), saved);
-            if (error == std::errc() && end == key.data() + key.size() && saved > base && saved <= level &&
-                savedThreshold(saved))
-                base = saved;
+            if (const auto saved = levelOf(key);
+                saved && *saved > base && *saved <= level && savedThreshold(*saved))
+                base = *saved;
         }
     }
     const double threshold = thresholdOf(base);
-    const double below = base == lastSeeded ? thresholdOf(base - 1) : rungOf(base - 1).threshold;
+    const double below = base == lastSeeded_ ? thresholdOf(base - 1) : rungOf(base - 1).threshold;
     return climb({base, {threshold, threshold - below}}, level).rung;
 }
 
@@ -286,26 +327,25 @@ ZQPlayerLevelManager::Step ZQPlayerLevelManager::climb(Step from, int target,
         at = {next, rung};
 
         // Where every further level costs the same, the rest of the way is one stride.
-        if (stepUp(rung, next + 1).increment != rung.increment)
+        if (next == target || stepUp(rung, next + 1).increment != rung.increment)
             continue;
         int last = target;
         if (const auto entry = table.upper_bound(next);
             curve.type == kTabledProgression && entry != table.end())
             last = std::min(last, entry->first - 1);
-        double levels = last - next;
+        double levels = static_cast<double>(last) - next;
         if (total && rung.increment > 0)
             levels = std::min(levels, std::floor((*total - rung.threshold) / rung.increment));
         else if (total && !options_.maxLevel)
-            levels =
-                std::min(levels, static_cast<double>(std::max(options_.initialLevel + 1,
-                                                              table.empty() ? 0 : table.rbegin()->first) -
-                                                     next));
+            levels = std::min(
+                levels,
+                static_cast<double>(std::max(lastSeeded_, table.empty() ? 0 : table.rbegin()->first)) - next);
         if (levels < 1)
             continue;
         const double threshold = rung.threshold + levels * rung.increment;
         const bool isSaturated = std::abs(threshold) > kHighestThreshold;
         at = {
-            next + static_cast<int>(levels),
+            static_cast<int>(next + levels),
             {std::clamp(threshold, -kHighestThreshold, kHighestThreshold), isSaturated ? 0 : rung.increment}};
     }
     return at;

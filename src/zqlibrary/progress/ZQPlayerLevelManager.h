@@ -27,7 +27,7 @@ inline constexpr engine::Event<void(const PlayerLevelEvent&)> kPlayerLevelEvent{
 
 struct PlayerLevelOptions {
     std::string key = "ZQPlayerLevelManager"; ///< in the settings file
-    int initialLevel = 1;
+    int initialLevel = 1;                     ///< of a new record; at most INT_MAX - 2
     int minLevel = 0;
     std::optional<int> maxLevel;              ///< none: as high as an int counts
     double initialExperience = 0;             ///< the threshold of the initial level and of those below it
@@ -37,7 +37,8 @@ struct PlayerLevelOptions {
 
 /// A player's level and total experience, saved with every change and announced on the bus. A level's
 /// threshold is the total at which it is reached. Thresholds are saved as they are first needed and never
-/// worked out again, so a new curve moves no goal that a player has seen.
+/// worked out again, so a new curve moves no goal that a player has seen. In the same way a record keeps the
+/// start that it was made with, its first two thresholds, whatever initial level later options name.
 ///
 /// All the state is in the settings file; once its record is removed, every call is an error.
 class ZQPlayerLevelManager {
@@ -68,7 +69,9 @@ public:
     /// The saved threshold; a missing one is calculated and saved.
     double getExperienceForLevel(int level, std::optional<int> referenceLevel = {});
     /// Follows the curve up from the reference level, by default the one just below, whatever is saved above
-    /// that.
+    /// that; at and below the record's start it gives the start's thresholds. A reference above maxLevel
+    /// climbs from maxLevel with the cost that led there, so that a level kept above a lowered maxLevel gets
+    /// no threshold below those that the player has passed.
     double calculateExperienceForLevel(int level, std::optional<int> referenceLevel = {}) const;
 
     void dispatchLevelManagerEvent(PlayerLevelEvent::Phase phase);
@@ -96,12 +99,14 @@ private:
     double savedNumber(std::string_view function, std::string_view field) const;
 
     bool isLevel(int level) const;
-    /// Whether the seeds or the table of the curve give the level's cost.
+    /// Whether the record's start or the table of the curve gives the level's cost.
     bool isSpelledOut(int level) const;
     bool canEarnNextLevel();
     /// Puts the level, unannounced, one below the highest that the total reaches.
     void skipTowards(double total);
     std::optional<double> savedThreshold(int level) const;
+    /// At and below the record's start: its own two thresholds as saved, or else as the options give them.
+    double startThreshold(int level) const;
     double thresholdOf(int level) const;
     Rung rungOf(int level) const;
     /// Follows the curve up to `target`; with a `total`, only as far as it pays for. Where the cost stops
@@ -113,6 +118,8 @@ private:
     ZQSettingsFile& settings_;
     PlayerLevelOptions options_;
     bool isSavingPutOff_ = false;
+    /// The second level of the record's start; the curve gives the thresholds above it.
+    int lastSeeded_ = 0;
 };
 
 } // namespace zq

@@ -10,6 +10,9 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <tuple>
 
 namespace zq {
@@ -117,6 +120,85 @@ TEST_F(PlayerLevelTest, ALevelAboveALoweredMaxLevelIsKeptAndGoesNoHigher) {
         EXPECT_EQ(player({.key = "stored"}).getLevel(), kept) << level;
     }
     EXPECT_TRUE(printed("the stored currentLevel is damaged"));
+}
+
+TEST_F(PlayerLevelTest, AnOldRecordGoesOnFromItsOwnThresholdsUnderAHigherInitialLevel) {
+    // On the default curve levels 5 and 6 stand at 9543.55 and 14097.5, so level 7 stands at 20108.7.
+    const std::function<void(ZQPlayerLevelManager&)> leftAtLevel5[] = {
+        [](ZQPlayerLevelManager& levels) { levels.increaseExperience(10000); },
+        // A jump saves only the threshold that it looks at.
+        [](ZQPlayerLevelManager& levels) {
+            levels.setLevel(5);
+            levels.getExperienceToLevelUp();
+        }};
+    int run = 0;
+    for (const int initialLevel : {7, kHighestLevel}) {
+        for (const auto& leave : leftAtLevel5) {
+            const std::string key = std::to_string(++run);
+            leave(player({.key = key}));
+            events.clear();
+            auto& levels = player({.key = key, .initialLevel = initialLevel});
+            levels.setCurrentExperience(15000);
+            levels.increaseLevel();
+            EXPECT_THAT(events, ElementsAre("up 6: 14097.5/20108.7, 0/6011.2",
+                                            "gain 6: 15000/20108.7, 902.511/6011.2",
+                                            "up 7: 20108.7/28043.5, 0/7934.78"))
+                << initialLevel << " after run " << run;
+        }
+    }
+}
+
+TEST_F(PlayerLevelTest, AnOldRecordKeepsItsStartAndBelowItEveryLevelHasItsFirstThreshold) {
+    // One made under an initialLevel of 7, and one whose start is lost but for one threshold.
+    const std::tuple<Json, std::vector<double>, int> records[] = {
+        {{{"7", 0}, {"8", 1500}}, {0, 0, 0, 0, 0, 1500, 3480}, 9},
+        {{{"6", 5000}}, {5000, 5000, 5000, 5000, 6500, 8480, 11093.6}, 6}};
+    for (const auto& [thresholds, expected, levelAfterGain] : records) {
+        library().settings.write("old", {{"currentLevel", 3}, {"experienceForLevel", thresholds}});
+        auto& levels = player({.key = "old"});
+        std::vector<double> from3To9;
+        for (int level = 3; level <= 9; ++level)
+            from3To9.push_back(levels.getExperienceForLevel(level));
+        EXPECT_THAT(from3To9, testing::ElementsAreArray(expected)) << thresholds;
+        levels.increaseExperience(6000);
+        EXPECT_EQ(levels.getLevel(), levelAfterGain) << thresholds;
+    }
+}
+
+TEST_F(PlayerLevelTest, AnInitialLevelWithoutRoomAboveItIsAnError) {
+    for (const int initialLevel : {kHighestLevel + 1, std::numeric_limits<int>::max()})
+        EXPECT_THAT(
+            [&] { player({.initialLevel = initialLevel}); },
+            failsWith(fmt::format("ERROR : ZQPLayerLevelManager : new - initialLevel {} leaves no room for "
+                                  "the levels above it: it can be at most {}",
+                                  initialLevel, kHighestLevel)));
+}
+
+TEST_F(PlayerLevelTest, LevelsAtTheEndsOfAnIntAreCountedWithoutOverflow) {
+    constexpr int kLast = std::numeric_limits<int>::max();
+    // From level -9 on, every level costs 100.
+    auto& low = player(
+        {.key = "low", .initialLevel = -10, .experienceProgression = {kConstantProgression, {.base = 100}}});
+    EXPECT_EQ(low.getExperienceForLevel(kHighestLevel), 1500 + 100 * (kHighestLevel + 9.0));
+    // Every level costs 1500, but the very last costs 1.
+    auto& high = player(
+        {.key = "high", .experienceProgression = {kTabledProgression, {.progressionTable = {{kLast, 1}}}}});
+    EXPECT_EQ(high.getExperienceForLevel(kLast), 1500 * (kLast - 2.0) + 1);
+}
+
+TEST_F(PlayerLevelTest, EachOfTheFirstTenLevelUpsOfAGainSavesItsThresholdItsLevelAndTheRecord) {
+    auto& levels = player(
+        {.initialExperienceToLevelUp = 100, .experienceProgression = {kConstantProgression, {.base = 100}}});
+    // With a folder where the file's draft would go, every save fails with a warning, which counts them.
+    std::filesystem::create_directory(dataDirectory() / "ZQSettingsFile.json.new");
+    console.clear();
+    levels.increaseExperience(2000);
+    EXPECT_EQ(levels.getLevel(), 21);
+    // The last ten level-ups are saved together at the end.
+    EXPECT_EQ(std::count_if(
+                  console.begin(), console.end(),
+                  [](const std::string& line) { return line.find("was not saved") != std::string::npos; }),
+              10 * 3 + 1);
 }
 
 TEST_F(PlayerLevelTest, ACurveThatStopsGrowingStopsTheLevels) {
