@@ -46,15 +46,16 @@ protected:
             ZQScrollList::newHorizontalScrollList(display(), library().transition, std::move(options)));
     }
 
-    ZQScrollList& makeSections() {
-        return make({.numItems = 2,
-                     .disableFocus = true,
-                     .xOffset = 5,
-                     .sections = {.sectionHeaderCallback =
-                                      [this](int section) { return item("h" + std::to_string(section), 20); },
-                                  .sectionSizeCallback = [](int section) { return 3 - section; },
-                                  .headerPreviousOffSet = 1,
-                                  .headerNextOffSet = 2}});
+    /// Headers 20 units long; a1 and a2, then b1.
+    ScrollListOptions sectioned() {
+        return {.numItems = 2,
+                .disableFocus = true,
+                .xOffset = 5,
+                .sections = {.sectionHeaderCallback =
+                                 [this](int section) { return item("h" + std::to_string(section), 20); },
+                             .sectionSizeCallback = [](int section) { return 3 - section; },
+                             .headerPreviousOffSet = 1,
+                             .headerNextOffSet = 2}};
     }
 
     /// In the coordinates of the list group, inside which the headers group moves; -1 for one that is gone.
@@ -71,10 +72,11 @@ protected:
         return positions;
     }
 
+    /// 0 for an item that is leaving and no longer counted.
     static std::vector<int> indicesOf(const ZQScrollList& list) {
         std::vector<int> indices;
         for (const DisplayObject* each : list.getItems())
-            indices.push_back(list.placeOf(*each)->index);
+            indices.push_back(list.placeOf(*each).value_or(ZQScrollList::Place{0}).index);
         return indices;
     }
 
@@ -95,7 +97,7 @@ protected:
 };
 
 TEST_F(ZQScrollListTest, LaysOutSectionsWithTheirOffsets) {
-    const auto& list = makeSections();
+    const auto& list = make(sectioned());
     EXPECT_THAT(xOf({"h1", "a1", "a2", "h2", "b1"}), ElementsAre(11, 77, 187, 253, 319));
     EXPECT_EQ(list.getFocusedItem(), nullptr);
     EXPECT_EQ(list.getItemUnderEvent(kFocus + Point{187, 0}), find("a2"));
@@ -252,7 +254,7 @@ TEST_F(ZQScrollListTest, AnItemThatIsGoneAlreadyStillGivesUpItsPlace) {
 }
 
 TEST_F(ZQScrollListTest, AddingPushesLaterItemsAndHeadersOn) {
-    auto& list = makeSections();
+    auto& list = make(sectioned());
     list.addItemToList({1, 1}, item("first", 60));
     EXPECT_THAT(xOf({"h1", "first", "a1", "a2", "h2", "b1"}), ElementsAre(11, 57, 142, 252, 318, 384));
     // The headers group went on with the items, and the header of the new item's section came back in it.
@@ -329,8 +331,11 @@ TEST_F(ZQScrollListTest, OverlappingEditsAddUpAndAnEmptiedListFillsAgain) {
 
 TEST_F(ZQScrollListTest, OverlappingEditsTakeTheirPlacesInTheOrderInWhichTheyWereAsked) {
     using Edit = std::function<void(ZQScrollList&)>;
-    const auto add = [this](int index) {
-        return [this, index](ZQScrollList& list) { list.addItemToList({index}, item("new"), true); };
+    const auto add = [this](int index, bool animated = true, const std::string& id = "new",
+                            double height = 80) {
+        return [this, index, animated, id, height](ZQScrollList& list) {
+            list.addItemToList({index}, item(id, 100, height), animated);
+        };
     };
     const auto remove = [](int index, bool animated = false) {
         return [index, animated](ZQScrollList& list) { list.removeItemFromList({index}, animated); };
@@ -340,41 +345,138 @@ TEST_F(ZQScrollListTest, OverlappingEditsTakeTheirPlacesInTheOrderInWhichTheyWer
             list.removeItemFromList({index}, true, [](DisplayObject&, auto done) { done(); });
         };
     };
+    const ScrollListOptions freeList{.numItems = 4, .disableFocus = true};
     const struct {
-        bool disableFocus;
-        Edit first, second;
+        ScrollListOptions options;
+        std::vector<Edit> edits;
         Names ids;
         std::vector<int> indices;
         std::vector<double> x;
     } cases[] = {
-        {true, add(2), remove(2), {"a1", "a2", "a3", "a4"}, {1, 2, 3, 4}, {50, 150, 250, 350}},
-        {false, add(1), remove(1), {"a1", "a2", "a3", "a4"}, {1, 2, 3, 4}, {50, 150, 250, 350}},
-        {true,
-         add(2),
-         removeAsTheCallerAnimates(2),
+        {freeList, {add(2), remove(2)}, {"a1", "a2", "a3", "a4"}, {1, 2, 3, 4}, {50, 150, 250, 350}},
+        {{.numItems = 4}, {add(1), remove(1)}, {"a1", "a2", "a3", "a4"}, {1, 2, 3, 4}, {50, 150, 250, 350}},
+        {freeList,
+         {add(2), removeAsTheCallerAnimates(2)},
          {"a1", "a2", "a3", "a4"},
          {1, 2, 3, 4},
          {50, 150, 250, 350}},
-        {true, remove(2, true), remove(2, true), {"a1", "a4"}, {1, 2}, {50, 150}},
-        {true, remove(2, true), add(2), {"a1", "new", "a3", "a4"}, {1, 2, 3, 4}, {50, 150, 250, 350}},
-        {true, remove(4, true), add(4), {"a1", "a2", "a3", "new"}, {1, 2, 3, 4}, {50, 150, 250, 350}},
+        {freeList, {remove(2, true), remove(2, true)}, {"a1", "a4"}, {1, 2}, {50, 150}},
+        {freeList, {remove(2, true), add(2)}, {"a1", "new", "a3", "a4"}, {1, 2, 3, 4}, {50, 150, 250, 350}},
+        {freeList, {remove(4, true), add(4)}, {"a1", "a2", "a3", "new"}, {1, 2, 3, 4}, {50, 150, 250, 350}},
+        // An item added next to one that is still leaving goes one margin after the item that stays,
+        {{.numItems = 4, .disableFocus = true, .xOffset = 5},
+         {remove(4, true), add(4, false)},
+         {"a1", "a2", "a3", "new"},
+         {1, 2, 3, 4},
+         {55, 165, 275, 380}},
+        // in line with that item, not with the leaving one, which took the top edge of a shorter item,
+        {freeList,
+         {add(4, false, "tall", 120), remove(5), remove(4, true), add(4, false)},
+         {"a1", "a2", "a3", "new"},
+         {1, 2, 3, 4},
+         {50, 150, 250, 350}},
+        // and after its header once the rest of its section is leaving.
+        {sectioned(), {remove(1, true), remove(1, true), add(1, false)}, {"new", "b1"}, {1, 1}, {77, 214}},
     };
     for (const auto& row : cases) {
-        auto& list = make({.numItems = 4, .disableFocus = row.disableFocus});
-        row.first(list);
-        step(2);
-        row.second(list);
+        auto& list = make(row.options);
+        const double width = touchAreaOf(list).width();
+        const auto before = static_cast<double>(list.getItems().size());
+        for (const Edit& edit : row.edits) {
+            edit(list);
+            step(2);
+        }
         wait(1s);
         EXPECT_THAT(xOf(row.ids), testing::ElementsAreArray(row.x)) << &row - cases;
+        for (const std::string& id : row.ids)
+            EXPECT_EQ(find(id)->y, 0) << &row - cases << " " << id;
         EXPECT_THAT(indicesOf(list), testing::ElementsAreArray(row.indices)) << &row - cases;
-        EXPECT_EQ(touchAreaOf(list).width(), 100.0 * row.ids.size()) << &row - cases;
+        // Each item that came or went changed it by its length and one margin.
+        EXPECT_EQ(touchAreaOf(list).width(),
+                  width + (static_cast<double>(row.ids.size()) - before) * (100 + row.options.xOffset))
+            << &row - cases;
 
         // Later edits find the items by those places.
-        list.removeItemFromList({2});
+        list.removeItemFromList(*list.placeOf(*find(row.ids[1])));
         EXPECT_EQ(find(row.ids[1]), nullptr) << &row - cases;
         list.removeSelf();
         step();
     }
+}
+
+TEST_F(ZQScrollListTest, ARemovalOfAnItemStillBeingAddedCountsWhenItsAnimationEnds) {
+    auto& list = make({.numItems = 3, .disableFocus = true});
+    list.addItemToList({2}, item("new"), true);
+    step(2);
+    std::function<void()> completion;
+    list.removeItemFromList({2}, true, [&](DisplayObject&, auto done) { completion = done; });
+    wait(1s);
+    EXPECT_THAT(indicesOf(list), ElementsAre(1, 2, 3, 4));
+
+    completion();
+    wait(1s);
+    EXPECT_THAT(xOf({"a1", "a2", "a3"}), ElementsAre(50, 150, 250));
+    EXPECT_THAT(indicesOf(list), ElementsAre(1, 2, 3));
+}
+
+TEST_F(ZQScrollListTest, AnEditAskedFromInsideAnotherEndsAsIfAskedAfterIt) {
+    using Edit = std::function<void(ZQScrollList&)>;
+    // `first` asks `second` from inside one of the calls that the list makes to the caller.
+    const struct {
+        std::function<void(ZQScrollList&, const Edit& second)> first;
+        Edit second;
+    } cases[] = {
+        {[this](ZQScrollList& list, const Edit& second) {
+             list.addItemToList({2}, item("new"), true, [&](DisplayObject&, auto) { second(list); });
+         },
+         [](ZQScrollList& list) { list.removeItemFromList({2}); }},
+        {[](ZQScrollList& list, const Edit& second) {
+             list.removeItemFromList({2}, true, [&](DisplayObject&, auto done) {
+                 second(list);
+                 done();
+             });
+         },
+         [this](ZQScrollList& list) { list.addItemToList({2}, item("new")); }},
+        // From the focus event that the addition sends to the item that was focused.
+        {[this](ZQScrollList& list, const Edit& second) {
+             find("a1")->addEventListener(kFocusEvent, *this,
+                                          [&list, once = second](const FocusEvent&) mutable {
+                                              if (once)
+                                                  std::exchange(once, nullptr)(list);
+                                          });
+             list.addItemToList({1}, item("new"));
+         },
+         [](ZQScrollList& list) { list.removeItemFromList({1}); }},
+    };
+    for (const auto& row : cases) {
+        const auto outcome = [&](bool nested) {
+            auto& list = make({.numItems = 4});
+            events.clear();
+            if (nested) {
+                row.first(list, row.second);
+            } else {
+                row.first(list, [](ZQScrollList&) {});
+                row.second(list);
+            }
+            wait(1s);
+            Names seen = takeEvents();
+            for (const DisplayObject* each : list.getItems())
+                seen.push_back(fmt::format("{} {} {}", each->id, each->x, list.placeOf(*each)->index));
+            seen.push_back("focused " + (list.getFocusedItem() ? list.getFocusedItem()->id : "none"));
+            list.removeSelf();
+            step();
+            return seen;
+        };
+        EXPECT_EQ(outcome(true), outcome(false)) << &row - cases;
+    }
+}
+
+TEST_F(ZQScrollListTest, AnItemThatItsAppearanceTookAwayIsNotFocused) {
+    auto& list = make({.numItems = 2});
+    events.clear();
+    list.addItemToList({2}, item("new"), true, [](DisplayObject& added, auto) { added.removeSelf(); });
+    EXPECT_EQ(list.getFocusedItem(), find("a1"));
+    EXPECT_THAT(takeEvents(), IsEmpty());
 }
 
 TEST_F(ZQScrollListTest, GalleryShowsAListAfterAnItemCameAndAnotherWent) {

@@ -2,6 +2,7 @@
 
 #include "engine/display/Display.h"
 #include "engine/display/Shapes.h"
+#include "engine/runtime/ScopedValue.h"
 #include "zqlibrary/lifecycle/ZQTransition.h"
 
 namespace zq {
@@ -164,17 +165,21 @@ void ZQScrollList::focusOnItem(int position, bool animated) {
     if (item == focusedItem_)
         return;
 
-    loseFocus();
-    snap_.cancel();
-    stopMovementWithSpeed();
-    if (animated)
-        snap_ = transition_.to(*this, list_, {.x = destination.x, .y = destination.y, .time = kSnapTime});
-    else
-        list_.setPosition(destination);
+    {
+        const engine::ScopedValue busy(isBusy_, true);
+        loseFocus();
+        snap_.cancel();
+        stopMovementWithSpeed();
+        if (animated)
+            snap_ = transition_.to(*this, list_, {.x = destination.x, .y = destination.y, .time = kSnapTime});
+        else
+            list_.setPosition(destination);
 
-    focusedItem_ = item;
-    if (item)
-        item->dispatchEvent(kFocusEvent, {FocusPhase::got, *item});
+        focusedItem_ = item;
+        if (item)
+            item->dispatchEvent(kFocusEvent, {FocusPhase::got, *item});
+    }
+    runEdits();
 }
 
 void ZQScrollList::loseFocus() {

@@ -6,6 +6,7 @@
 #include "zqlibrary/core/Types.h"
 #include "zqlibrary/ui/widgets/ListOrientation.h"
 
+#include <deque>
 #include <functional>
 
 namespace zq {
@@ -102,7 +103,9 @@ public:
     /// at once, or when an animated addition's slides have ended: until then they are those of before.
     ///
     /// An edit that begins while the one before it waits for its animation or its slides first settles the
-    /// indices of that one, so that places always follow the edits in the order in which they were asked.
+    /// indices of that one, so that places always follow the edits in the order in which they were asked. An
+    /// edit asked from inside an appearance, a removal animation or a focus event begins once the edit or the
+    /// focus change that called out has returned, as if it had been asked just after it.
     void addItemToList(Place place, std::unique_ptr<DisplayObject> item, bool animated = false,
                        const Animation& appear = {});
     /// The gap closes by the item's length and one margin when the animation has finished, and stays one
@@ -120,6 +123,14 @@ private:
         Point position;
         engine::Tween slide;
         bool isIndexed = true; ///< false once its removal has taken it out of its section's indices
+    };
+
+    /// An edit that has been asked and has not begun yet.
+    struct Edit {
+        Place place;
+        std::unique_ptr<DisplayObject> item; ///< null for a removal
+        bool animated;
+        Animation animation;
     };
 
     /// The bookkeeping of the last edit while it waits: an animated addition's for its slides, an animated
@@ -145,6 +156,8 @@ private:
     double along(Point point) const;
     double lengthOf(const Entry& entry) const;
     double margin() const { return along({options_.xOffset, options_.yOffset}); }
+    /// How far an edit of the item moves the items after it.
+    Point shiftOf(const Entry& item) const { return axis() * (lengthOf(item) + margin()); }
     int numItems() const { return static_cast<int>(items_.size()); }
     static Entry entryFor(DisplayObject& object, Place place);
 
@@ -160,8 +173,15 @@ private:
     void snapAfter(const Drag& drag, const TouchEvent& event);
     void glideAfter(const Drag& drag, const TouchEvent& event);
 
+    void ask(Edit edit);
+    void runEdits();
+    void beginAddition(Place place, std::unique_ptr<DisplayObject> item, bool animated,
+                       const Animation& appear);
+    void beginRemoval(Place place, bool animated, const Animation& disappear);
     void settleWaitingEdit();
     Point positionForNew(const Entry& added, std::size_t slot) const;
+    /// What the items among these whose removal has counted still move the later ones back by.
+    Point gapsToClose(std::size_t from, std::size_t to) const;
     void settleAddition(const Unsettled& addition);
     void finishRemoving(const engine::Liveness& life, bool animated);
     void unindex(std::size_t slot);
@@ -182,6 +202,8 @@ private:
     Point headersGroupPosition_;
     engine::Tween headersGroupSlide_;
     std::optional<Unsettled> unsettled_;
+    std::deque<Edit> edits_;
+    bool isBusy_ = false; ///< while an edit or a focus change runs; edits asked meanwhile wait in `edits_`
     /// Where each item stood, in list order, when the list last settled; the nearest item is judged by it.
     std::vector<Point> positions_;
     Handle<DisplayObject> focusedItem_;

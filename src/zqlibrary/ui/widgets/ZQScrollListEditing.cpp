@@ -1,3 +1,4 @@
+#include "engine/runtime/ScopedValue.h"
 #include "zqlibrary/lifecycle/ZQTransition.h"
 #include "zqlibrary/ui/widgets/ZQScrollList.h"
 
@@ -14,6 +15,34 @@ void ZQScrollList::addItemToList(Place place, std::unique_ptr<DisplayObject> ite
                                  const Animation& appear) {
     if (!item)
         throw engine::Error("ZQScrollList: there is no item to add");
+    ask({place, std::move(item), animated, appear});
+}
+
+void ZQScrollList::removeItemFromList(Place place, bool animated, const Animation& disappear) {
+    ask({place, nullptr, animated, disappear});
+}
+
+void ZQScrollList::ask(Edit edit) {
+    edits_.push_back(std::move(edit));
+    runEdits();
+}
+
+void ZQScrollList::runEdits() {
+    if (isBusy_)
+        return;
+    const engine::ScopedValue busy(isBusy_, true);
+    while (!edits_.empty()) {
+        Edit edit = std::move(edits_.front());
+        edits_.pop_front();
+        if (edit.item)
+            beginAddition(edit.place, std::move(edit.item), edit.animated, edit.animation);
+        else
+            beginRemoval(edit.place, edit.animated, edit.animation);
+    }
+}
+
+void ZQScrollList::beginAddition(Place place, std::unique_ptr<DisplayObject> item, bool animated,
+                                 const Animation& appear) {
     settleWaitingEdit();
     const auto next = std::ranges::find_if(items_, [&](const Entry& other) {
         return (other.isIndexed && other.place == place) || other.place.section > place.section;
@@ -29,7 +58,7 @@ void ZQScrollList::addItemToList(Place place, std::unique_ptr<DisplayObject> ite
 
     // Everything after the new item moves on, the headers group with it; the headers up to the item's own
     // section move back inside the group, so that only the later ones end up further on.
-    const Point shift = axis() * (lengthOf(added) + margin());
+    const Point shift = shiftOf(added);
     shiftFrom(slot, shift, animated, {});
     slide(headersGroup_, headersGroupPosition_, headersGroupSlide_, shift, animated);
     for (Entry& header : headers_) {
@@ -51,7 +80,8 @@ void ZQScrollList::addItemToList(Place place, std::unique_ptr<DisplayObject> ite
             {.time = kEditTime,
              .onComplete =
                  [this, life = added.life] {
-                     if (unsettled_ && unsettled_->item == life)
+                     // A removal of the same item may be waiting by now, for its own animation.
+                     if (unsettled_ && unsettled_->isAddition && unsettled_->item == life)
                          settleWaitingEdit();
                  }},
             [](double) {}, false);
@@ -61,7 +91,8 @@ void ZQScrollList::addItemToList(Place place, std::unique_ptr<DisplayObject> ite
         appear(object, [] {});
     else if (animated)
         scaleTo(object, 1, {});
-    if (!options_.disableFocus)
+    // Its appearance may have taken it away already.
+    if (!options_.disableFocus && object.isAlive())
         focusOnItem(object);
 }
 
@@ -86,19 +117,37 @@ Point ZQScrollList::positionForNew(const Entry& added, std::size_t slot) const {
         return pushed.position + growth / 2;
     }
 
+    // Otherwise it goes after the last item before it that stays, or after its header. The items leaving in
+    // between close their gaps later and take it back with them, so until then it stands further on by those.
+    std::size_t from = slot;
+    while (from > 0 && !items_[from - 1].isIndexed)
+        --from;
     const auto after = [&](Point position, double length, double gap) {
-        return position + axis() * ((length + lengthOf(added)) / 2 + gap + margin());
+        return position + gapsToClose(from, slot) +
+               axis() * ((length + lengthOf(added)) / 2 + gap + margin());
     };
     const bool hasHeader = section >= 1 && section <= static_cast<int>(headers_.size());
-    if (hasHeader && (slot == 0 || items_[slot - 1].place.section != section)) {
+    if (hasHeader && (from == 0 || items_[from - 1].place.section != section)) {
+        // The leaving items of earlier sections take the header back as well.
+        while (from < slot && items_[from].place.section != section)
+            ++from;
         const Entry& header = headers_[section - 1];
         return after(headersGroupPosition_ + header.position, lengthOf(header),
                      options_.sections.headerNextOffSet - options_.sections.headerPreviousOffSet);
     }
     // One margin after the last item, or one from the start in a list without items.
-    if (slot == 0)
+    if (from == 0)
         return after({}, 0, 0);
-    return after(items_[slot - 1].position, lengthOf(items_[slot - 1]), 0);
+    return after(items_[from - 1].position, lengthOf(items_[from - 1]), 0);
+}
+
+Point ZQScrollList::gapsToClose(std::size_t from, std::size_t to) const {
+    Point gaps;
+    for (const Entry& item : std::span(items_).subspan(from, to - from)) {
+        if (!item.isIndexed)
+            gaps = gaps + shiftOf(item);
+    }
+    return gaps;
 }
 
 void ZQScrollList::settleAddition(const Unsettled& addition) {
@@ -113,7 +162,7 @@ void ZQScrollList::settleAddition(const Unsettled& addition) {
         positions_.push_back(item.position);
 }
 
-void ZQScrollList::removeItemFromList(Place place, bool animated, const Animation& disappear) {
+void ZQScrollList::beginRemoval(Place place, bool animated, const Animation& disappear) {
     settleWaitingEdit();
     const auto found = std::ranges::find_if(
         items_, [&](const Entry& entry) { return entry.isIndexed && entry.place == place; });
@@ -151,7 +200,7 @@ void ZQScrollList::finishRemoving(const engine::Liveness& life, bool animated) {
     if (removed.object)
         removed.object->removeSelf();
 
-    const Point shift = axis() * (lengthOf(removed) + margin());
+    const Point shift = shiftOf(removed);
     shiftFrom(slot, -shift, animated, [this] { lockOnClosestItem(); });
     for (Entry& header : headers_) {
         if (header.place.section > removed.place.section)
