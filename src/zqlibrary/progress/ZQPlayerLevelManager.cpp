@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <map>
 
 namespace zq {
 namespace {
@@ -52,23 +53,32 @@ std::optional<int> levelOf(const std::string& key) {
     return error == std::errc() && end == key.data() + key.size() ? std::optional(level) : std::nullopt;
 }
 
-/// A record starts from the two thresholds that it was made with: the lowest saved one that the next rises
-/// above (levels saved below the start all have its first threshold). Failing such a pair, it starts from
-/// its lowest saved threshold.
+/// A record starts from the two thresholds that it was made with, and the levels saved below its start have
+/// the start's first threshold. So the start is the one of the lowest levels that share the lowest level's
+/// threshold from which the next level rises; where the two seeds were made equal or falling, the first of
+/// them whose next level is saved; failing both, the lowest level.
 std::optional<int> startOf(const Json& thresholds) {
-    std::optional<int> start;
-    std::optional<int> lowest;
+    std::map<int, double> saved;
     for (const auto& [key, value] : thresholds.items()) {
         const auto level = levelOf(key);
         const auto threshold = engine::jsonAs<double>(value);
-        if (!level || !threshold || *level == std::numeric_limits<int>::max())
-            continue;
-        lowest = std::min(*level, lowest.value_or(*level));
-        const auto above = engine::jsonField<double>(thresholds, std::to_string(*level + 1));
-        if (above && *above > *threshold && (!start || *level < *start))
-            start = level;
+        if (level && threshold && *level != std::numeric_limits<int>::max())
+            saved.emplace(*level, *threshold);
     }
-    return start ? start : lowest;
+    if (saved.empty())
+        return std::nullopt;
+    const double first = saved.begin()->second;
+    std::optional<int> paired;
+    for (const auto& [level, threshold] : saved) {
+        if (threshold != first)
+            break;
+        const auto next = saved.find(level + 1);
+        if (next != saved.end() && next->second > first)
+            return level;
+        if (next != saved.end() && !paired)
+            paired = level;
+    }
+    return paired.value_or(saved.begin()->first);
 }
 
 int highestLevel(const PlayerLevelOptions& options) {

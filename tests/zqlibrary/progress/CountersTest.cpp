@@ -165,6 +165,32 @@ TEST_F(PlayerLevelTest, AnOldRecordKeepsItsStartAndBelowItEveryLevelHasItsFirstT
     }
 }
 
+TEST_F(PlayerLevelTest, ARecordWhoseSeedsAreEqualOrFallingKeepsItsStartAcrossRuns) {
+    const std::pair<double, double> seeds[] = {{0, 0}, {1000, 500}};
+    for (const auto& seed : seeds) {
+        const double initial = seed.first;
+        const auto options = [&](const std::string& key) {
+            return PlayerLevelOptions{.key = key,
+                                      .initialExperience = seed.first,
+                                      .initialExperienceToLevelUp = seed.second,
+                                      .experienceProgression = {kLinearProgression, {.base = 600}}};
+        };
+        // A jump saves thresholds far above the start. One record goes on in the same run, one in the next.
+        const auto jumped = [&](const std::string& key) -> ZQPlayerLevelManager& {
+            auto& levels = player(options(key));
+            levels.setLevel(10);
+            levels.increaseLevel();
+            return levels;
+        };
+        auto& kept = jumped("kept" + std::to_string(initial));
+        jumped("restarted" + std::to_string(initial));
+        auto& restarted = player(options("restarted" + std::to_string(initial)));
+        for (int level = 3; level <= 10; ++level)
+            EXPECT_EQ(restarted.getExperienceForLevel(level), kept.getExperienceForLevel(level))
+                << initial << " at level " << level;
+    }
+}
+
 TEST_F(PlayerLevelTest, AnInitialLevelWithoutRoomAboveItIsAnError) {
     for (const int initialLevel : {kHighestLevel + 1, std::numeric_limits<int>::max()})
         EXPECT_THAT(
