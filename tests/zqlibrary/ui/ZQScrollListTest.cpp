@@ -471,6 +471,87 @@ TEST_F(ZQScrollListTest, AnEditAskedFromInsideAnotherEndsAsIfAskedAfterIt) {
     }
 }
 
+TEST_F(ZQScrollListTest, ALockPassesOverAnItemThatIsLeaving) {
+    auto& list = make({.numItems = 4, .initialFocus = 2});
+    events.clear();
+    std::function<void()> completion;
+    list.removeItemFromList({2}, true, [&](DisplayObject&, auto done) { completion = done; });
+    // a3, now {2}, goes at once and the lock looks for the nearest item while a2 still leaves.
+    list.removeItemFromList({2});
+    EXPECT_THAT(takeEvents(), ElementsAre("got a4"));
+    wait(1s);
+    completion();
+    wait(1s);
+    EXPECT_EQ(list.getFocusedItem(), find("a4"));
+    EXPECT_THAT(takeEvents(), IsEmpty());
+}
+
+TEST_F(ZQScrollListTest, AnEditBeginsWithTheLockThatAnEarlierRemovalStillOwes) {
+    const struct {
+        ScrollListOptions options;
+        std::function<void(ZQScrollList&)> edits;
+        Names events;
+        double listX;
+    } cases[] = {
+        // The addition's slides take over those of the removal, which would have locked at their end.
+        {{.numItems = 3, .disableFocus = true},
+         [this](ZQScrollList& list) {
+             list.removeItemFromList({1}, true);
+             wait(300ms);
+             list.addItemToList({1}, item("new"));
+         },
+         {"got a2"},
+         190},
+        {{.numItems = 3, .disableFocus = true},
+         [this](ZQScrollList& list) {
+             list.removeItemFromList({1}, true);
+             wait(300ms);
+             list.addItemToList({1}, item("new"), true);
+         },
+         {"got a2"},
+         190},
+        // The lock is judged by the list as the removal left it, before the addition's item counts.
+        {{.numItems = 5, .disableFocus = true, .initialFocus = 5},
+         [this](ZQScrollList& list) {
+             list.removeItemFromList({2}, true);
+             wait(300ms);
+             list.addItemToList({4}, item("new"), true);
+         },
+         {},
+         -210},
+    };
+    for (const auto& row : cases) {
+        auto& list = make(row.options);
+        events.clear();
+        row.edits(list);
+        wait(1s);
+        EXPECT_THAT(takeEvents(), testing::ElementsAreArray(row.events)) << &row - cases;
+        EXPECT_EQ(list.listGroup().x, row.listX) << &row - cases;
+        list.removeSelf();
+        step();
+    }
+}
+
+TEST_F(ZQScrollListTest, EveryListenerHearsALostFocusBeforeAnEditThatOneOfThemAsks) {
+    auto& list = make({.numItems = 3});
+    auto asking = std::make_unique<Group>(display());
+    asking->id = "asking";
+    asking->add<engine::Rect>(display(), Bounds::around({}, {100, 80}));
+    asking->addEventListener(kFocusEvent, *this, [&list](const FocusEvent& event) {
+        if (event.phase == FocusPhase::lost)
+            list.removeItemFromList({1});
+    });
+    asking->addEventListener(kFocusEvent, *this, [this](const FocusEvent& event) {
+        events.push_back((event.phase == FocusPhase::got ? "got " : "lost ") + event.target.id);
+    });
+    list.addItemToList({1}, std::move(asking));
+    events.clear();
+    drag(kFocus, kFocus + Point{-60, 0}, 500ms);
+    wait(1s);
+    // The removal's lock focuses a1, which the drag goes on to move away.
+    EXPECT_THAT(takeEvents(), ElementsAre("lost asking", "got a1", "lost a1", "got a2"));
+}
+
 TEST_F(ZQScrollListTest, AnItemThatItsAppearanceTookAwayIsNotFocused) {
     auto& list = make({.numItems = 2});
     events.clear();

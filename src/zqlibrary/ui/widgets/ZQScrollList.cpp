@@ -183,23 +183,33 @@ void ZQScrollList::focusOnItem(int position, bool animated) {
 }
 
 void ZQScrollList::loseFocus() {
-    if (const Handle<DisplayObject> item = std::exchange(focusedItem_, nullptr)) {
-        lastFocus_ = item;
+    const Handle<DisplayObject> item = std::exchange(focusedItem_, nullptr);
+    if (!item)
+        return;
+    lastFocus_ = item;
+    {
+        const engine::ScopedValue busy(isBusy_, true);
         item->dispatchEvent(kFocusEvent, {FocusPhase::lost, *item});
     }
+    runEdits();
 }
 
 int ZQScrollList::getClosestItem() const {
     const Point displacement = list_.position() - Point{options_.centerX, options_.centerY};
-    const auto distanceOf = [&](int position) {
-        return std::abs(along(positions_[position - 1] + displacement));
-    };
     // Until an animated addition settles, there is one item more than positions.
-    const int listed = std::min(numItems(), static_cast<int>(positions_.size()));
-
-    int closest = std::min(1, listed);
-    while (closest < listed && distanceOf(closest + 1) <= distanceOf(closest))
-        ++closest;
+    const std::size_t listed = std::min(items_.size(), positions_.size());
+    int closest = 0;
+    double nearest = 0;
+    for (std::size_t slot = 0; slot < listed; ++slot) {
+        // An item whose removal has counted keeps its place listed until it is gone, but it is leaving.
+        if (!items_[slot].isIndexed)
+            continue;
+        const double distance = std::abs(along(positions_[slot] + displacement));
+        if (closest > 0 && distance > nearest)
+            break;
+        closest = static_cast<int>(slot) + 1;
+        nearest = distance;
+    }
     return closest;
 }
 

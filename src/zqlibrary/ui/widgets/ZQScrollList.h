@@ -103,9 +103,10 @@ public:
     /// at once, or when an animated addition's slides have ended: until then they are those of before.
     ///
     /// An edit that begins while the one before it waits for its animation or its slides first settles the
-    /// indices of that one, so that places always follow the edits in the order in which they were asked. An
-    /// edit asked from inside an appearance, a removal animation or a focus event begins once the edit or the
-    /// focus change that called out has returned, as if it had been asked just after it.
+    /// indices of that one, so that places always follow the edits in the order in which they were asked. It
+    /// also first runs the lock that a removal's slides would still run at their end. An edit asked from
+    /// inside an appearance, a removal animation or a focus event begins once the edit or the focus change
+    /// that called out has returned, as if it had been asked just after it.
     void addItemToList(Place place, std::unique_ptr<DisplayObject> item, bool animated = false,
                        const Animation& appear = {});
     /// The gap closes by the item's length and one margin when the animation has finished, and stays one
@@ -179,6 +180,9 @@ private:
                        const Animation& appear);
     void beginRemoval(Place place, bool animated, const Animation& disappear);
     void settleWaitingEdit();
+    /// The lock that a removal's slides would run at their end, run now if it has not run yet: a later edit
+    /// begins with it, as it would have after that removal.
+    void runOwedLock();
     Point positionForNew(const Entry& added, std::size_t slot) const;
     /// What the items among these whose removal has counted still move the later ones back by.
     Point gapsToClose(std::size_t from, std::size_t to) const;
@@ -202,6 +206,7 @@ private:
     Point headersGroupPosition_;
     engine::Tween headersGroupSlide_;
     std::optional<Unsettled> unsettled_;
+    bool isLockOwed_ = false; ///< by an animated removal until the first of its slides ends
     std::deque<Edit> edits_;
     bool isBusy_ = false; ///< while an edit or a focus change runs; edits asked meanwhile wait in `edits_`
     /// Where each item stood, in list order, when the list last settled; the nearest item is judged by it.

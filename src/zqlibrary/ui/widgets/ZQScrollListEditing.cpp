@@ -43,6 +43,7 @@ void ZQScrollList::runEdits() {
 
 void ZQScrollList::beginAddition(Place place, std::unique_ptr<DisplayObject> item, bool animated,
                                  const Animation& appear) {
+    runOwedLock();
     settleWaitingEdit();
     const auto next = std::ranges::find_if(items_, [&](const Entry& other) {
         return (other.isIndexed && other.place == place) || other.place.section > place.section;
@@ -163,6 +164,7 @@ void ZQScrollList::settleAddition(const Unsettled& addition) {
 }
 
 void ZQScrollList::beginRemoval(Place place, bool animated, const Animation& disappear) {
+    runOwedLock();
     settleWaitingEdit();
     const auto found = std::ranges::find_if(
         items_, [&](const Entry& entry) { return entry.isIndexed && entry.place == place; });
@@ -201,7 +203,9 @@ void ZQScrollList::finishRemoving(const engine::Liveness& life, bool animated) {
         removed.object->removeSelf();
 
     const Point shift = shiftOf(removed);
-    shiftFrom(slot, -shift, animated, [this] { lockOnClosestItem(); });
+    isLockOwed_ = animated && std::ranges::any_of(std::span(items_).subspan(slot),
+                                                  [](const Entry& item) { return bool(item.object); });
+    shiftFrom(slot, -shift, animated, [this] { runOwedLock(); });
     for (Entry& header : headers_) {
         if (header.place.section > removed.place.section)
             slide(header.object, header.position, header.slide, -shift, animated);
@@ -223,6 +227,11 @@ void ZQScrollList::unindex(std::size_t slot) {
     }
     if (unsettled_ && unsettled_->item == removed.life)
         unsettled_.reset();
+}
+
+void ZQScrollList::runOwedLock() {
+    if (std::exchange(isLockOwed_, false))
+        lockOnClosestItem();
 }
 
 // The positions leave out an animated addition's item until it settles.
