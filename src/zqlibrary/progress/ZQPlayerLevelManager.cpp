@@ -55,9 +55,10 @@ std::optional<int> levelOf(const std::string& key) {
 
 /// A record starts from the two thresholds that it was made with, and the levels saved below its start have
 /// the start's first threshold. So the start is the one of the lowest levels that share the lowest level's
-/// threshold from which the next level rises; where the two seeds were made equal or falling, the first of
-/// them whose next level is saved; failing both, the lowest level.
-std::optional<int> startOf(const Json& thresholds) {
+/// threshold from which the next level rises. Where the two seeds were made equal or falling, the cache
+/// cannot tell the start from the levels below it: then it is today's initial level if that is one of those
+/// levels whose next level is saved, else the first of them. Failing both, it is the lowest level.
+std::optional<int> startOf(const Json& thresholds, int initialLevel) {
     std::map<int, double> saved;
     for (const auto& [key, value] : thresholds.items()) {
         const auto level = levelOf(key);
@@ -75,7 +76,7 @@ std::optional<int> startOf(const Json& thresholds) {
         const auto next = saved.find(level + 1);
         if (next != saved.end() && next->second > first)
             return level;
-        if (next != saved.end() && !paired)
+        if (next != saved.end() && (!paired || level == initialLevel))
             paired = level;
     }
     return paired.value_or(saved.begin()->first);
@@ -111,7 +112,7 @@ ZQPlayerLevelManager::ZQPlayerLevelManager(Runtime& runtime, ZQSettingsFile& set
     copyOptionsToRecord();
 
     const Json* const thresholds = engine::objectField(savedInfo("new"), kThresholds);
-    const auto start = thresholds ? startOf(*thresholds) : std::nullopt;
+    const auto start = thresholds ? startOf(*thresholds, options_.initialLevel) : std::nullopt;
     lastSeeded_ = start.value_or(options_.initialLevel) + 1;
 }
 

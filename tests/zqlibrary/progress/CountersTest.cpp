@@ -166,28 +166,38 @@ TEST_F(PlayerLevelTest, AnOldRecordKeepsItsStartAndBelowItEveryLevelHasItsFirstT
 }
 
 TEST_F(PlayerLevelTest, ARecordWhoseSeedsAreEqualOrFallingKeepsItsStartAcrossRuns) {
+    // Jumps save thresholds far above the start, or below it after a level-up from there.
+    const std::pair<int, int> jumps[] = {{10, 10}, {-3, 1}};
     const std::pair<double, double> seeds[] = {{0, 0}, {1000, 500}};
-    for (const auto& seed : seeds) {
-        const double initial = seed.first;
-        const auto options = [&](const std::string& key) {
-            return PlayerLevelOptions{.key = key,
-                                      .initialExperience = seed.first,
-                                      .initialExperienceToLevelUp = seed.second,
-                                      .experienceProgression = {kLinearProgression, {.base = 600}}};
-        };
-        // A jump saves thresholds far above the start. One record goes on in the same run, one in the next.
-        const auto jumped = [&](const std::string& key) -> ZQPlayerLevelManager& {
-            auto& levels = player(options(key));
-            levels.setLevel(10);
-            levels.increaseLevel();
-            return levels;
-        };
-        auto& kept = jumped("kept" + std::to_string(initial));
-        jumped("restarted" + std::to_string(initial));
-        auto& restarted = player(options("restarted" + std::to_string(initial)));
-        for (int level = 3; level <= 10; ++level)
-            EXPECT_EQ(restarted.getExperienceForLevel(level), kept.getExperienceForLevel(level))
-                << initial << " at level " << level;
+    int run = 0;
+    for (const auto& jump : jumps) {
+        for (const auto& seed : seeds) {
+            const auto options = [&](const std::string& key) {
+                return PlayerLevelOptions{.key = key,
+                                          .minLevel = -4,
+                                          .initialExperience = seed.first,
+                                          .initialExperienceToLevelUp = seed.second,
+                                          .experienceProgression = {kLinearProgression, {.base = 600}}};
+            };
+            // One record goes on in the same run, the other in the next.
+            const auto jumped = [&](const std::string& key) -> ZQPlayerLevelManager& {
+                auto& levels = player(options(key));
+                levels.setLevel(jump.first);
+                levels.increaseLevel();
+                levels.setLevel(jump.second);
+                return levels;
+            };
+            const std::string key = std::to_string(++run);
+            auto& kept = jumped("kept" + key);
+            jumped("restarted" + key);
+            auto& restarted = player(options("restarted" + key));
+            for (int level = -2; level <= 12; ++level)
+                EXPECT_EQ(restarted.getExperienceForLevel(level), kept.getExperienceForLevel(level))
+                    << "run " << run << " at level " << level;
+            kept.increaseExperience(20000);
+            restarted.increaseExperience(20000);
+            EXPECT_EQ(restarted.getLevel(), kept.getLevel()) << "run " << run;
+        }
     }
 }
 
