@@ -471,62 +471,58 @@ TEST_F(ZQScrollListTest, AnEditAskedFromInsideAnotherEndsAsIfAskedAfterIt) {
     }
 }
 
-TEST_F(ZQScrollListTest, ALockPassesOverAnItemThatIsLeaving) {
-    auto& list = make({.numItems = 4, .initialFocus = 2});
-    events.clear();
+TEST_F(ZQScrollListTest, AnItemWhoseRemovalHasCountedIsNeitherLockedOnNorKeptInFocus) {
     std::function<void()> completion;
-    list.removeItemFromList({2}, true, [&](DisplayObject&, auto done) { completion = done; });
-    // a3, now {2}, goes at once and the lock looks for the nearest item while a2 still leaves.
-    list.removeItemFromList({2});
-    EXPECT_THAT(takeEvents(), ElementsAre("got a4"));
-    wait(1s);
-    completion();
-    wait(1s);
-    EXPECT_EQ(list.getFocusedItem(), find("a4"));
-    EXPECT_THAT(takeEvents(), IsEmpty());
+    const auto hold = [&](DisplayObject&, auto done) { completion = done; };
+    {
+        auto& list = make({.numItems = 4, .initialFocus = 2});
+        events.clear();
+        list.removeItemFromList({2}, true, hold);
+        // a3, now {2}, goes at once, and the lock looks for the nearest item while a2 still leaves.
+        list.removeItemFromList({2});
+        EXPECT_THAT(takeEvents(), ElementsAre("got a4"));
+        wait(1s);
+        completion();
+        wait(1s);
+        EXPECT_EQ(list.getFocusedItem(), find("a4"));
+        EXPECT_THAT(takeEvents(), IsEmpty());
+        list.removeSelf();
+        step();
+    }
+    {
+        auto& list = make({.numItems = 4, .initialFocus = 2});
+        list.removeItemFromList({3}, true, hold);
+        list.removeItemFromList({9});
+        events.clear();
+        swipe(-40, 300ms);
+        EXPECT_THAT(takeEvents(), ElementsAre("lost a2", "got a4"));
+        list.removeSelf();
+        step();
+    }
+    {
+        auto& list = make({.numItems = 4});
+        list.removeItemFromList({3}, true, hold);
+        // While a3 shrinks, a slow drag leaves it nearest; then a later edit counts its removal.
+        drag(kFocus, kFocus - Point{200, 0}, 1s);
+        wait(300ms);
+        EXPECT_EQ(list.getFocusedItem(), find("a3"));
+        list.removeItemFromList({9});
+        events.clear();
+        list.addItemToList({1}, item("new"));
+        EXPECT_THAT(takeEvents(), ElementsAre("got new"));
+    }
 }
 
-TEST_F(ZQScrollListTest, AnEditBeginsWithTheLockThatAnEarlierRemovalStillOwes) {
-    const struct {
-        ScrollListOptions options;
-        std::function<void(ZQScrollList&)> edits;
-        Names events;
-        double listX;
-    } cases[] = {
-        // The addition's slides take over those of the removal, which would have locked at their end.
-        {{.numItems = 3, .disableFocus = true},
-         [this](ZQScrollList& list) {
-             list.removeItemFromList({1}, true);
-             wait(300ms);
-             list.addItemToList({1}, item("new"));
-         },
-         {"got a2"},
-         190},
-        {{.numItems = 3, .disableFocus = true},
-         [this](ZQScrollList& list) {
-             list.removeItemFromList({1}, true);
-             wait(300ms);
-             list.addItemToList({1}, item("new"), true);
-         },
-         {"got a2"},
-         190},
-        // The lock is judged by the list as the removal left it, before the addition's item counts.
-        {{.numItems = 5, .disableFocus = true, .initialFocus = 5},
-         [this](ZQScrollList& list) {
-             list.removeItemFromList({2}, true);
-             wait(300ms);
-             list.addItemToList({4}, item("new"), true);
-         },
-         {},
-         -210},
-    };
-    for (const auto& row : cases) {
-        auto& list = make(row.options);
+TEST_F(ZQScrollListTest, ALaterEditThatMovesTheSameItemsTakesOverTheLockOfARemoval) {
+    for (const bool animated : {false, true}) {
+        auto& list = make({.numItems = 3, .disableFocus = true});
         events.clear();
-        row.edits(list);
+        list.removeItemFromList({1}, true);
+        wait(300ms);
+        list.addItemToList({1}, item("new"), animated);
         wait(1s);
-        EXPECT_THAT(takeEvents(), testing::ElementsAreArray(row.events)) << &row - cases;
-        EXPECT_EQ(list.listGroup().x, row.listX) << &row - cases;
+        EXPECT_THAT(takeEvents(), ElementsAre("got new")) << animated;
+        EXPECT_EQ(list.listGroup().x, kFocus.x - 50) << animated;
         list.removeSelf();
         step();
     }

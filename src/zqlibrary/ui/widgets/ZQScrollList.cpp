@@ -221,7 +221,11 @@ int ZQScrollList::lockOnClosestItem() {
 }
 
 void ZQScrollList::lockOnNextItem(int position, bool forward) {
-    const int next = forward ? position + 1 : position - 1;
+    // An item whose removal has counted is no neighbour any more.
+    int next = position;
+    do
+        next += forward ? 1 : -1;
+    while (next >= 1 && next <= numItems() && !items_[next - 1].isIndexed);
     if (next >= 1 && next <= numItems())
         focusOnItem(next, true);
 }

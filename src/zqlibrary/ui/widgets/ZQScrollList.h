@@ -103,10 +103,9 @@ public:
     /// at once, or when an animated addition's slides have ended: until then they are those of before.
     ///
     /// An edit that begins while the one before it waits for its animation or its slides first settles the
-    /// indices of that one, so that places always follow the edits in the order in which they were asked. It
-    /// also first runs the lock that a removal's slides would still run at their end. An edit asked from
-    /// inside an appearance, a removal animation or a focus event begins once the edit or the focus change
-    /// that called out has returned, as if it had been asked just after it.
+    /// indices of that one, so that places always follow the edits in the order in which they were asked. An
+    /// edit asked from inside an appearance, a removal animation or a focus event begins once the edit or the
+    /// focus change that called out has returned, as if it had been asked just after it.
     void addItemToList(Place place, std::unique_ptr<DisplayObject> item, bool animated = false,
                        const Animation& appear = {});
     /// The gap closes by the item's length and one margin when the animation has finished, and stays one
@@ -123,7 +122,8 @@ private:
         Bounds extent; ///< around its position
         Point position;
         engine::Tween slide;
-        bool isIndexed = true; ///< false once its removal has taken it out of its section's indices
+        bool isIndexed = true;   ///< false once its removal has taken it out of its section's indices
+        bool slideLocks = false; ///< its slide, while it runs, locks the list at its end
     };
 
     /// An edit that has been asked and has not begun yet.
@@ -180,9 +180,6 @@ private:
                        const Animation& appear);
     void beginRemoval(Place place, bool animated, const Animation& disappear);
     void settleWaitingEdit();
-    /// The lock that a removal's slides would run at their end, run now if it has not run yet: a later edit
-    /// begins with it, as it would have after that removal.
-    void runOwedLock();
     Point positionForNew(const Entry& added, std::size_t slot) const;
     /// What the items among these whose removal has counted still move the later ones back by.
     Point gapsToClose(std::size_t from, std::size_t to) const;
@@ -190,7 +187,9 @@ private:
     void finishRemoving(const engine::Liveness& life, bool animated);
     void unindex(std::size_t slot);
     std::size_t listedSlot(std::size_t slot) const;
-    void shiftFrom(std::size_t slot, Point shift, bool animated, const std::function<void()>& onSlid);
+    /// Moves the items from the slot on; with `locks`, their slides lock the list when they end. True when a
+    /// move at once cut short slides that were to lock it.
+    bool shiftFrom(std::size_t slot, Point shift, bool animated, bool locks);
     void slide(const Handle<DisplayObject>& object, Point& position, engine::Tween& tween, Point shift,
                bool animated, const std::function<void()>& onComplete = {});
     void scaleTo(DisplayObject& item, double scale, std::function<void()> completion);
@@ -206,7 +205,6 @@ private:
     Point headersGroupPosition_;
     engine::Tween headersGroupSlide_;
     std::optional<Unsettled> unsettled_;
-    bool isLockOwed_ = false; ///< by an animated removal until the first of its slides ends
     std::deque<Edit> edits_;
     bool isBusy_ = false; ///< while an edit or a focus change runs; edits asked meanwhile wait in `edits_`
     /// Where each item stood, in list order, when the list last settled; the nearest item is judged by it.

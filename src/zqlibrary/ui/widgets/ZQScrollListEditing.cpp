@@ -43,7 +43,6 @@ void ZQScrollList::runEdits() {
 
 void ZQScrollList::beginAddition(Place place, std::unique_ptr<DisplayObject> item, bool animated,
                                  const Animation& appear) {
-    runOwedLock();
     settleWaitingEdit();
     const auto next = std::ranges::find_if(items_, [&](const Entry& other) {
         return (other.isIndexed && other.place == place) || other.place.section > place.section;
@@ -60,7 +59,7 @@ void ZQScrollList::beginAddition(Place place, std::unique_ptr<DisplayObject> ite
     // Everything after the new item moves on, the headers group with it; the headers up to the item's own
     // section move back inside the group, so that only the later ones end up further on.
     const Point shift = shiftOf(added);
-    shiftFrom(slot, shift, animated, {});
+    const bool isLockDue = shiftFrom(slot, shift, animated, false);
     slide(headersGroup_, headersGroupPosition_, headersGroupSlide_, shift, animated);
     for (Entry& header : headers_) {
         if (header.place.section <= place.section)
@@ -72,6 +71,9 @@ void ZQScrollList::beginAddition(Place place, std::unique_ptr<DisplayObject> ite
     const Unsettled addition{.item = added.life, .isAddition = true, .place = place, .shift = shift};
     if (!animated) {
         settleAddition(addition);
+        // Before the new item takes the focus, as it would have come before this edit.
+        if (isLockDue)
+            lockOnClosestItem();
     } else {
         unsettled_ = addition;
         // Started after the slides, so it ends after their last step. It outlasts a cancelAll() of the
@@ -164,7 +166,6 @@ void ZQScrollList::settleAddition(const Unsettled& addition) {
 }
 
 void ZQScrollList::beginRemoval(Place place, bool animated, const Animation& disappear) {
-    runOwedLock();
     settleWaitingEdit();
     const auto found = std::ranges::find_if(
         items_, [&](const Entry& entry) { return entry.isIndexed && entry.place == place; });
@@ -203,9 +204,7 @@ void ZQScrollList::finishRemoving(const engine::Liveness& life, bool animated) {
         removed.object->removeSelf();
 
     const Point shift = shiftOf(removed);
-    isLockOwed_ = animated && std::ranges::any_of(std::span(items_).subspan(slot),
-                                                  [](const Entry& item) { return bool(item.object); });
-    shiftFrom(slot, -shift, animated, [this] { runOwedLock(); });
+    shiftFrom(slot, -shift, animated, true);
     for (Entry& header : headers_) {
         if (header.place.section > removed.place.section)
             slide(header.object, header.position, header.slide, -shift, animated);
@@ -227,11 +226,9 @@ void ZQScrollList::unindex(std::size_t slot) {
     }
     if (unsettled_ && unsettled_->item == removed.life)
         unsettled_.reset();
-}
-
-void ZQScrollList::runOwedLock() {
-    if (std::exchange(isLockOwed_, false))
-        lockOnClosestItem();
+    // A lock may have focused it while it was leaving; it loses the focus as it would have at its start.
+    if (removed.object && focusedItem_ == removed.object)
+        focusedItem_ = nullptr;
 }
 
 // The positions leave out an animated addition's item until it settles.
@@ -242,10 +239,18 @@ std::size_t ZQScrollList::listedSlot(std::size_t slot) const {
     return static_cast<std::ptrdiff_t>(slot) > added - items_.begin() ? slot - 1 : slot;
 }
 
-void ZQScrollList::shiftFrom(std::size_t slot, Point shift, bool animated,
-                             const std::function<void()>& onSlid) {
-    for (Entry& item : std::span(items_).subspan(slot))
-        slide(item.object, item.position, item.slide, shift, animated, onSlid);
+// A slide that cuts short one that was to lock the list at its end takes the lock over; a move at once leaves
+// it to the caller.
+bool ZQScrollList::shiftFrom(std::size_t slot, Point shift, bool animated, bool locks) {
+    bool isLockDue = false;
+    for (Entry& item : std::span(items_).subspan(slot)) {
+        const bool isLocking = locks || (item.slideLocks && item.slide.isRunning());
+        isLockDue |= isLocking && !animated;
+        item.slideLocks = isLocking && animated;
+        slide(item.object, item.position, item.slide, shift, animated,
+              isLocking ? std::function<void()>([this] { lockOnClosestItem(); }) : nullptr);
+    }
+    return isLockDue;
 }
 
 // An object slides to where it belongs rather than by a distance from where it is, so that the slides of
