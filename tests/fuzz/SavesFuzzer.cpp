@@ -16,6 +16,11 @@
 #include "zqlibrary/progress/ZQTrialsManager.h"
 #include "zqlibrary/progress/old/ZQTrialsManagerV1.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <limits>
+
 namespace fuzz {
 namespace {
 
@@ -73,6 +78,21 @@ void useObjectives(zq::ZQAchievementsManager& manager) {
     manager.clean();
 }
 
+/// A gain goes up level by level, announcing each and caching its threshold, for up to 175,000 levels, and
+/// every later save writes out each threshold cached. A damaged record whose levels cost next to nothing asks
+/// for all of that: a second in a release build, but a minute under the fuzzer's instrumentation, where the
+/// timeout could not tell it from a hang. So a gain here stops short of the threshold a few dozen levels up,
+/// which it asks for first: whatever the levels between cost, the walk ends below that level, on the
+/// product's own rules. The walk past 175,000 levels is left to the unit tests.
+void gainSomeLevels(zq::ZQPlayerLevelManager& player) {
+    constexpr int kLevels = 50;
+    const int level = player.getLevel();
+    const double unreached = player.getExperienceForLevel(level + std::min(kLevels, INT_MAX - level));
+    const double total = std::min(player.getCurrentExperience() + 4000,
+                                  std::nextafter(unreached, -std::numeric_limits<double>::infinity()));
+    player.setCurrentExperience(total);
+}
+
 void useLevels(const zq::ZQLibrary& library) {
     zq::ZQGameLevelsManager levels(library.runtime, library.settings,
                                    {.levels = {{.name = "reef"}, {.locked = true}, {.locked = true}}});
@@ -82,12 +102,17 @@ void useLevels(const zq::ZQLibrary& library) {
     levels.goToPreviousLevel();
     levels.setLevelLockedByName("reef", true);
 
-    for (const zq::PlayerLevelOptions& options :
-         {zq::PlayerLevelOptions{}, zq::PlayerLevelOptions{.key = "cappedPlayer",
-                                    .maxLevel = 20,
-                                    .experienceProgression = {zq::kLinearProgression, {.base = 100}}}}) {
+    // A threshold above a lowered maxLevel follows the curve up from there one level at a time while the cost
+    // changes. On a linear curve that can take two thousand million steps, as slow as the gain above. On a
+    // geometric one the cost stops changing within a few thousand, at the ceiling or at the largest number,
+    // and from there the climb strides.
+    const zq::PlayerLevelOptions capped{
+        .key = "cappedPlayer",
+        .maxLevel = 20,
+        .experienceProgression = {zq::kGeometricProgression, {.base = 2, .ceiling = 10'000}}};
+    for (const zq::PlayerLevelOptions& options : {zq::PlayerLevelOptions{}, capped}) {
         zq::ZQPlayerLevelManager player(library.runtime, library.settings, options);
-        player.increaseExperience(4000);
+        gainSomeLevels(player);
         player.increaseLevel();
         player.getExperienceToLevelUp();
     }
