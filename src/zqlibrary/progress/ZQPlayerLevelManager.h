@@ -69,9 +69,12 @@ public:
     /// The saved threshold; a missing one is calculated and saved.
     double getExperienceForLevel(int level, std::optional<int> referenceLevel = {});
     /// Follows the curve up from the reference level, by default the one just below, whatever is saved above
-    /// that; at and below the record's start it gives the start's thresholds. A reference above maxLevel
-    /// climbs from maxLevel with the cost that led there, so that a level kept above a lowered maxLevel gets
-    /// no threshold below those that the player has passed.
+    /// that; at and below the record's start it gives the start's thresholds. A reference above maxLevel, or
+    /// at or below minLevel, climbs from that bound with the cost that led there: the bound's threshold less
+    /// the one below it. Holding that lower level within the bounds too would make the cost nothing. Above
+    /// maxLevel, a level kept above a lowered maxLevel would then get a threshold below those that the player
+    /// has passed; from a raised minLevel, every level above it would get the same threshold on a geometric
+    /// curve, all of them free.
     double calculateExperienceForLevel(int level, std::optional<int> referenceLevel = {}) const;
 
     void dispatchLevelManagerEvent(PlayerLevelEvent::Phase phase);

@@ -122,6 +122,27 @@ TEST_F(PlayerLevelTest, ALevelAboveALoweredMaxLevelIsKeptAndGoesNoHigher) {
     EXPECT_TRUE(printed("the stored currentLevel is damaged"));
 }
 
+TEST_F(PlayerLevelTest, AReferenceAboveMaxLevelOrAtMinLevelClimbsWithTheCostThatLedThere) {
+    // On the defaults levels 2 to 5 have the thresholds 1500, 3480, 6093.6 and 9543.552, and each cost is
+    // 1.32 times the one before. Were the level below the reference held within the bounds too, the cost from
+    // the bound would be nothing: 3480 in the first row, and 9543.552 in the others.
+    const struct {
+        PlayerLevelOptions options;
+        int level;
+        int reference;
+        double threshold;
+    } cases[] = {{{.maxLevel = 3}, 6, 5, 14097.48864},
+                 {{.minLevel = 5}, 6, 5, 14097.48864},
+                 {{.minLevel = 5}, 6, 2, 14097.48864},
+                 {{.minLevel = 5}, 7, 5, 20108.6850048}};
+    for (const auto& [options, level, reference, threshold] : cases) {
+        PlayerLevelOptions fresh = options;
+        fresh.key = fmt::format("{}-{}-{}", options.maxLevel.value_or(options.minLevel), level, reference);
+        EXPECT_NEAR(player(fresh).calculateExperienceForLevel(level, reference), threshold, 1e-6)
+            << fresh.key;
+    }
+}
+
 TEST_F(PlayerLevelTest, AnOldRecordGoesOnFromItsOwnThresholdsUnderAHigherInitialLevel) {
     // On the default curve levels 5 and 6 stand at 9543.55 and 14097.5, so level 7 stands at 20108.7.
     const std::function<void(ZQPlayerLevelManager&)> leftAtLevel5[] = {
