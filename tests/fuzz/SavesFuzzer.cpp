@@ -87,7 +87,8 @@ void useObjectives(zq::ZQAchievementsManager& manager) {
 void gainSomeLevels(zq::ZQPlayerLevelManager& player) {
     constexpr int kLevels = 50;
     const int level = player.getLevel();
-    const double unreached = player.getExperienceForLevel(level + std::min(kLevels, INT_MAX - level));
+    const double unreached =
+        player.getExperienceForLevel(level <= INT_MAX - kLevels ? level + kLevels : INT_MAX);
     const double total = std::min(player.getCurrentExperience() + 4000,
                                   std::nextafter(unreached, -std::numeric_limits<double>::infinity()));
     player.setCurrentExperience(total);
