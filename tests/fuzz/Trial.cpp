@@ -21,11 +21,12 @@ constexpr const char* kSmallPicture = "resources/zqlibrary/ZQAssets/ZQClose_butt
 /// An alert may bring up the next without end, as a promotion does that is offered at every resume.
 constexpr int kMostAlertsInARow = 6;
 
-/// By their names in the data directory.
+/// By their names in the data directory. A name with a null character names no file: the system would take
+/// it for the part before, another file of the bundle.
 Bundle savedFilesOf(const Bundle& bundle) {
     Bundle saved;
     for (const auto& [name, content] : bundle) {
-        if (name.starts_with(kSavedPrefix) && name.ends_with(".json"))
+        if (name.starts_with(kSavedPrefix) && name.ends_with(".json") && name.find('\0') == name.npos)
             saved[std::filesystem::path(name).filename()] = content;
     }
     return saved;
