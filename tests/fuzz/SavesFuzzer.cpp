@@ -83,7 +83,7 @@ void useObjectives(zq::ZQAchievementsManager& manager) {
 /// for all of that: a second in a release build, but a minute under the fuzzer's instrumentation, where the
 /// timeout could not tell it from a hang. So a gain here stops short of the threshold a few dozen levels up,
 /// which it asks for first: whatever the levels between cost, the walk ends below that level, on the
-/// product's own rules. The walk past 175,000 levels is left to the unit tests.
+/// product's own rules. The walk past 175,000 levels is left to a unit test.
 void gainSomeLevels(zq::ZQPlayerLevelManager& player) {
     constexpr int kLevels = 50;
     const int level = player.getLevel();
@@ -105,8 +105,8 @@ void useLevels(const zq::ZQLibrary& library) {
 
     // A threshold above a lowered maxLevel follows the curve up from there one level at a time while the cost
     // changes. On a linear curve that can take two thousand million steps, as slow as the gain above. On a
-    // geometric one the cost stops changing within a few thousand, at the ceiling or at the largest number,
-    // and from there the climb strides.
+    // geometric one the cost stops changing within a few thousand: at the ceiling, at the largest or the
+    // lowest number, or where it is too small to change the threshold. From there the climb strides.
     const zq::PlayerLevelOptions capped{
         .key = "cappedPlayer",
         .maxLevel = 20,

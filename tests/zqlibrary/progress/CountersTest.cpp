@@ -122,24 +122,30 @@ TEST_F(PlayerLevelTest, ALevelAboveALoweredMaxLevelIsKeptAndGoesNoHigher) {
     EXPECT_TRUE(printed("the stored currentLevel is damaged"));
 }
 
-TEST_F(PlayerLevelTest, AReferenceAboveMaxLevelOrAtMinLevelClimbsWithTheCostThatLedThere) {
+TEST_F(PlayerLevelTest, AReferenceAboveMaxLevelOrAtMinLevelClimbsFromTheBoundWithTheCostThatLedThere) {
     // On the defaults levels 2 to 5 have the thresholds 1500, 3480, 6093.6 and 9543.552, and each cost is
     // 1.32 times the one before. Were the level below the reference held within the bounds too, the cost from
-    // the bound would be nothing: 3480 in the first row, and 9543.552 in the others.
+    // the bound would be nothing: 3480 in the first two rows, and 9543.552 or 20000 in the others. The saved
+    // thresholds, as an earlier curve could have left them, lie off today's curve, so that a climb from
+    // anywhere but the bound would end elsewhere.
     const struct {
         PlayerLevelOptions options;
+        Json saved;
         int level;
         int reference;
         double threshold;
-    } cases[] = {{{.maxLevel = 3}, 6, 5, 14097.48864},
-                 {{.minLevel = 5}, 6, 5, 14097.48864},
-                 {{.minLevel = 5}, 6, 2, 14097.48864},
-                 {{.minLevel = 5}, 7, 5, 20108.6850048}};
-    for (const auto& [options, level, reference, threshold] : cases) {
-        PlayerLevelOptions fresh = options;
-        fresh.key = fmt::format("{}-{}-{}", options.maxLevel.value_or(options.minLevel), level, reference);
-        EXPECT_NEAR(player(fresh).calculateExperienceForLevel(level, reference), threshold, 1e-6)
-            << fresh.key;
+    } cases[] = {{{.maxLevel = 3}, Json::object(), 6, 5, 14097.48864},
+                 {{.maxLevel = 3}, {{"4", 100000}}, 6, 5, 14097.48864},
+                 {{.minLevel = 5}, Json::object(), 6, 5, 14097.48864},
+                 {{.minLevel = 5}, Json::object(), 7, 5, 20108.6850048},
+                 {{.minLevel = 5}, {{"4", 10000}, {"5", 20000}}, 6, 2, 33200}};
+    int row = 0;
+    for (const auto& [options, saved, level, reference, threshold] : cases) {
+        PlayerLevelOptions keyed = options;
+        keyed.key = std::to_string(++row);
+        auto& levels = player(keyed);
+        library().settings.readObject(keyed.key)->at("experienceForLevel").update(saved);
+        EXPECT_NEAR(levels.calculateExperienceForLevel(level, reference), threshold, 1e-6) << "row " << row;
     }
 }
 
@@ -301,6 +307,18 @@ TEST_F(PlayerLevelTest, FarLevelsFollowTheCurveAndAGainAnnouncesEveryLevelUpToTh
     EXPECT_EQ(events.size(), 10u + 1);
     EXPECT_EQ(readJson(kSettingsFile)["top"]["currentLevel"], kHighestLevel);
     EXPECT_EQ(readJson(kSettingsFile)["top"]["currentExperience"], 1e300);
+}
+
+TEST_F(PlayerLevelTest, AGainPastTheLevelsWalkedOneByOneSkipsToTheLastThatItReaches) {
+    // Levels that cost next to nothing, as a damaged record can make them: each costs the least number.
+    library().settings.write("ZQPlayerLevelManager", {{"experienceForLevel", {{"1", 0}, {"2", 5e-324}}}});
+    auto& levels = player();
+    levels.increaseExperience(4000);
+    ASSERT_EQ(events.size(), 175'001u + 1);
+    EXPECT_THAT(events[174'999], testing::StartsWith("up 175001: "));
+    EXPECT_THAT(events[175'000], testing::StartsWith(fmt::format("up {}: ", kHighestLevel)));
+    EXPECT_THAT(events.back(), testing::StartsWith(fmt::format("gain {}: 4000/", kHighestLevel)));
+    EXPECT_EQ(levels.getLevel(), kHighestLevel);
 }
 
 TEST_F(PlayerLevelTest, ABonusFromALevelUpListenerIsNotLost) {
