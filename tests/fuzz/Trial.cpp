@@ -21,12 +21,11 @@ constexpr const char* kSmallPicture = "resources/zqlibrary/ZQAssets/ZQClose_butt
 /// An alert may bring up the next without end, as a promotion does that is offered at every resume.
 constexpr int kMostAlertsInARow = 6;
 
-/// By their names in the data directory. A name with a null character names no file: the system would take
-/// it for the part before, another file of the bundle.
+/// By their names in the data directory.
 Bundle savedFilesOf(const Bundle& bundle) {
     Bundle saved;
     for (const auto& [name, content] : bundle) {
-        if (name.starts_with(kSavedPrefix) && name.ends_with(".json") && name.find('\0') == name.npos)
+        if (name.starts_with(kSavedPrefix) && name.ends_with(".json"))
             saved[std::filesystem::path(name).filename()] = content;
     }
     return saved;
@@ -46,10 +45,22 @@ Trial::Trial(Bundle bundle)
     rig_.engine().network.standIn = std::bind_front(&Trial::answer, this);
 }
 
-support::RigOptions Trial::prepareRig() const {
-    for (const auto& [name, content] : savedFilesOf(bundle_))
-        std::ofstream(data_.path() / name, std::ios::binary) << content;
+// The system takes a name with a null character for the part before it, which may be another file's, and
+// refuses a name that is too long. Only what reads back as it was written is in the data directory.
+Bundle Trial::writeSavedFiles() const {
+    Bundle written;
+    for (const auto& [name, content] : savedFilesOf(bundle_)) {
+        if (name.find('\0') != name.npos)
+            continue;
+        const std::filesystem::path path = data_.path() / name;
+        std::ofstream(path, std::ios::binary) << content;
+        if (engine::readFile(path) == content)
+            written.emplace(name, content);
+    }
+    return written;
+}
 
+support::RigOptions Trial::prepareRig() const {
     support::RigOptions options{.dataDirectory = data_.path(),
                                 .seed = static_cast<unsigned>(jsonField<int>(setup_, "seed").value_or(1))};
     const std::string device = jsonField<std::string>(setup_, "device").value_or("");
@@ -160,7 +171,7 @@ void Trial::finish() {
 }
 
 void Trial::expectNothingLost() const {
-    for (const auto& [name, before] : savedFilesOf(bundle_)) {
+    for (const auto& [name, before] : saved_) {
         const std::optional<std::string> after = engine::readFile(data_.path() / name);
         if (after == before)
             continue;

@@ -47,6 +47,7 @@ public:
     void finish();
 
 private:
+    Bundle writeSavedFiles() const;
     support::RigOptions prepareRig() const;
     game::BuildValues buildValues() const;
     engine::WebResponse answer(const engine::WebRequest& request) const;
@@ -56,6 +57,7 @@ private:
     Bundle bundle_;
     engine::Json setup_;
     desktop::TemporaryDirectory data_;
+    Bundle saved_ = writeSavedFiles();
     support::GameRig rig_{prepareRig()};
     game::ZQConfig config_{buildValues()};
     zq::ModuleStack modules_{rig_.display()};

@@ -70,11 +70,11 @@ public:
     double getExperienceForLevel(int level, std::optional<int> referenceLevel = {});
     /// Follows the curve up from the reference level, by default the one just below, whatever is saved above
     /// that; at and below the record's start it gives the start's thresholds. A reference above maxLevel, or
-    /// at or below minLevel, climbs from that bound, itself held between the record's start and the level
-    /// below, with the cost that led there: the bound's threshold less the one below it. Holding that lower
-    /// level within the bounds too would make the cost nothing. Above maxLevel, a level kept above a lowered
-    /// maxLevel would then get a threshold below those that the player has passed; from a raised minLevel,
-    /// every level above it would get the same threshold on a geometric curve, all of them free.
+    /// at or below minLevel, climbs from that bound, itself held between the second level of the start and
+    /// the level below, with the cost that led there: the bound's threshold less the one below it. Holding
+    /// that lower level within the bounds too would make the cost nothing. Above maxLevel, a level kept above
+    /// a lowered maxLevel would then get a threshold below those that the player has passed; from a raised
+    /// minLevel, every level above it would get the same threshold on a geometric curve, all of them free.
     double calculateExperienceForLevel(int level, std::optional<int> referenceLevel = {}) const;
 
     void dispatchLevelManagerEvent(PlayerLevelEvent::Phase phase);

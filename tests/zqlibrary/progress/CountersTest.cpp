@@ -124,10 +124,11 @@ TEST_F(PlayerLevelTest, ALevelAboveALoweredMaxLevelIsKeptAndGoesNoHigher) {
 
 TEST_F(PlayerLevelTest, AReferenceAboveMaxLevelOrAtMinLevelClimbsFromTheBoundWithTheCostThatLedThere) {
     // On the defaults levels 2 to 5 have the thresholds 1500, 3480, 6093.6 and 9543.552, and each cost is
-    // 1.32 times the one before. Were the level below the reference held within the bounds too, the cost from
-    // the bound would be nothing: 3480 in the first two rows, and 9543.552 or 20000 in the others. The saved
-    // thresholds, as an earlier curve could have left them, lie off today's curve, so that a climb from
-    // anywhere but the bound would end elsewhere.
+    // 1.32 times the one before. A climb starts from the bound, but from no higher than the level below the
+    // one asked for, and with the cost that led there. Were the level below the bound held within the bounds
+    // too, that cost would be nothing, and every level above the bound would have its threshold. Where rows
+    // have saved thresholds, as an earlier curve could have left them, these lie off today's curve, so that a
+    // climb from anywhere else would end elsewhere.
     const struct {
         PlayerLevelOptions options;
         Json saved;
@@ -136,9 +137,11 @@ TEST_F(PlayerLevelTest, AReferenceAboveMaxLevelOrAtMinLevelClimbsFromTheBoundWit
         double threshold;
     } cases[] = {{{.maxLevel = 3}, Json::object(), 6, 5, 14097.48864},
                  {{.maxLevel = 3}, {{"4", 100000}}, 6, 5, 14097.48864},
+                 {{.maxLevel = 3}, {{"3", 100000}}, 3, 5, 3480},
                  {{.minLevel = 5}, Json::object(), 6, 5, 14097.48864},
                  {{.minLevel = 5}, Json::object(), 7, 5, 20108.6850048},
-                 {{.minLevel = 5}, {{"4", 10000}, {"5", 20000}}, 6, 2, 33200}};
+                 {{.minLevel = 5}, {{"4", 10000}, {"5", 20000}}, 6, 2, 33200},
+                 {{.minLevel = 5}, Json::object(), 4, 2, 6093.6}};
     int row = 0;
     for (const auto& [options, saved, level, reference, threshold] : cases) {
         PlayerLevelOptions keyed = options;
@@ -310,15 +313,18 @@ TEST_F(PlayerLevelTest, FarLevelsFollowTheCurveAndAGainAnnouncesEveryLevelUpToTh
 }
 
 TEST_F(PlayerLevelTest, AGainPastTheLevelsWalkedOneByOneSkipsToTheLastThatItReaches) {
-    // Levels that cost next to nothing, as a damaged record can make them: each costs the least number.
-    library().settings.write("ZQPlayerLevelManager", {{"experienceForLevel", {{"1", 0}, {"2", 5e-324}}}});
+    // Levels that cost next to nothing, as a damaged record can make them: each costs the least number, and
+    // level n stands at n - 1 of them.
+    constexpr double kLeast = 5e-324;
+    library().settings.write("ZQPlayerLevelManager", {{"experienceForLevel", {{"1", 0}, {"2", kLeast}}}});
     auto& levels = player();
-    levels.increaseExperience(4000);
+    levels.increaseExperience(500'000 * kLeast);
     ASSERT_EQ(events.size(), 175'001u + 1);
     EXPECT_THAT(events[174'999], testing::StartsWith("up 175001: "));
-    EXPECT_THAT(events[175'000], testing::StartsWith(fmt::format("up {}: ", kHighestLevel)));
-    EXPECT_THAT(events.back(), testing::StartsWith(fmt::format("gain {}: 4000/", kHighestLevel)));
-    EXPECT_EQ(levels.getLevel(), kHighestLevel);
+    EXPECT_THAT(events[175'000], testing::StartsWith("up 500001: "));
+    EXPECT_THAT(events.back(), testing::StartsWith("gain 500001: "));
+    EXPECT_EQ(levels.getLevel(), 500'001);
+    EXPECT_EQ(levels.getExperienceDelta(), 0);
 }
 
 TEST_F(PlayerLevelTest, ABonusFromALevelUpListenerIsNotLost) {
