@@ -70,6 +70,19 @@ TEST_F(WebView, ShowsAPageWithItsStylesAndPicturesAndFollowsItsLinks) {
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(WebView, AStyleSheetThatCannotBeReadIsLeftOutAndTheOthersKept) {
+    Server server;
+    server.answer("/site/", {.body = R"(<link rel="stylesheet" href="look.css"><link rel="stylesheet"
+        href="broken.css"><p>Fish)"});
+    server.answer("/site/look.css", {.body = "body { margin: 0; background: #00f }"});
+    server.answer("/site/broken.css", {.body = "@media (,min-width: 100px) { p { color: red } }"});
+    open({.url = server.url("/site/")});
+
+    EXPECT_THAT(texts(), ElementsAre("Fish"));
+    EXPECT_THAT(pixel({355, 235}), LooksLike(kBlue));
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(WebView, ALongPageScrollsWithinItsRectangleAndADragIsNoTap) {
     openLocal(
         R"(<body style="margin:0"><a href="game:top" style="display:block;height:300px;background:#f00"></a>
@@ -123,12 +136,15 @@ TEST_F(WebView, EachFailureHasItsCode) {
         deep += "<b>";
     server.answer("/deep", {.body = deep});
     server.answer("/wide", {.body = "<table><tr><td colspan=3000000>Cell"});
+    server.answer("/unreadable",
+                  {.body = "<style>@media (,min-width: 100px) { p { color: red } }</style>Fish"});
     server.answer("/mail", {.status = 302, .headers = {{"Location", "mailto:a@b.test"}}});
     const std::pair<WebViewOptions, LoadError> cases[] = {
         {{.url = "http://127.0.0.1:1/"}, LoadError::noConnection},
         {{.url = server.url("/missing")}, LoadError::badResponse},
         {{.url = server.url("/deep")}, LoadError::badResponse},
         {{.url = server.url("/wide")}, LoadError::badResponse},
+        {{.url = server.url("/unreadable")}, LoadError::badResponse},
         {{.url = "mailto:a@b.test"}, LoadError::unsupportedUrl},
         {{.url = server.url("/mail")}, LoadError::unsupportedUrl},
         {{.url = "none.html", .baseDirectory = Directory::temporary}, LoadError::fileMissing},

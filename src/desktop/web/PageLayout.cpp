@@ -304,8 +304,8 @@ bool canLayOut(const std::string& html) {
     return isModest;
 }
 
-LaidOutPage layOutPage(Display& display, const PageSource& source, Size view,
-                       const std::function<void(const std::string&)>& onLink) {
+std::optional<LaidOutPage> layOutPage(Display& display, const PageSource& source, Size view,
+                                      const std::function<void(const std::string&)>& onLink) try {
     LaidOutPage page{.content = std::make_unique<Group>(display)};
     Container container(source, page, view);
     litehtml::context context;
@@ -333,6 +333,15 @@ LaidOutPage layOutPage(Display& display, const PageSource& source, Size view,
     page.content->setScale(scale);
     page.height = document->height() * scale;
     return page;
+} catch (const std::exception&) {
+    return std::nullopt;
+}
+
+bool canReadStyleSheet(Display& display, const std::string& css) {
+    const PageSource source{.url = "http://sheet.invalid/",
+                            .html = "<link rel=stylesheet href=sheet.css>",
+                            .styleSheets = {{"http://sheet.invalid/sheet.css", css}}};
+    return layOutPage(display, source, {100, 100}, {}).has_value();
 }
 
 } // namespace desktop

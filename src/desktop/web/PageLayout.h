@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -30,8 +31,12 @@ struct LaidOutPage {
 bool canLayOut(const std::string& html);
 
 /// A CSS pixel is a content unit, unless the page names a viewport width: that is scaled to the view's.
-/// `onLink` gets the absolute address of a tapped link.
-LaidOutPage layOutPage(engine::Display& display, const PageSource& source, engine::Size view,
-                       const std::function<void(const std::string&)>& onLink);
+/// `onLink` gets the absolute address of a tapped link. Nothing where litehtml gives up on the page or on one
+/// of its style sheets, as it does by throwing on some damaged ones.
+std::optional<LaidOutPage> layOutPage(engine::Display& display, const PageSource& source, engine::Size view,
+                                      const std::function<void(const std::string&)>& onLink);
+
+/// Whether litehtml can lay out a page with this style sheet alone.
+bool canReadStyleSheet(engine::Display& display, const std::string& css);
 
 } // namespace desktop

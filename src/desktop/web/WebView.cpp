@@ -131,17 +131,31 @@ void WebView::showPage(const std::string& url, std::string html) {
 
 void WebView::layOut() {
     page_->isLayoutDue = false;
-    LaidOutPage laidOut =
-        layOutPage(display(), page_->source, size_, [this](const std::string& url) { navigate(url); });
+    const auto layOutNow = [this] {
+        return layOutPage(display(), page_->source, size_, [this](const std::string& url) { navigate(url); });
+    };
+    std::optional<LaidOutPage> laidOut = layOutNow();
+    // As a browser leaves out what it cannot read, a style sheet that litehtml gives up on is left out.
+    if (!laidOut && !page_->arrivedStyleSheets.empty()) {
+        for (const std::string& url : page_->arrivedStyleSheets) {
+            if (std::string& sheet = page_->source.styleSheets[url]; !canReadStyleSheet(display(), sheet))
+                sheet.clear();
+        }
+        laidOut = layOutNow();
+    }
+    page_->arrivedStyleSheets.clear();
+    if (!laidOut)
+        return fail(page_->source.url, LoadError::badResponse, "The page cannot be shown.");
+
     if (content_)
         content_->removeSelf();
-    content_ = insert(*positionOf(*scrollBar_), std::move(laidOut.content));
-    contentHeight_ = laidOut.height;
+    content_ = insert(*positionOf(*scrollBar_), std::move(laidOut->content));
+    contentHeight_ = laidOut->height;
     scrollTo(scroll_);
 
-    for (const std::string& url : laidOut.missingStyleSheets)
+    for (const std::string& url : laidOut->missingStyleSheets)
         fetch(url, false);
-    for (const std::string& url : laidOut.missingPictures)
+    for (const std::string& url : laidOut->missingPictures)
         fetch(url, true);
 }
 
@@ -154,8 +168,10 @@ void WebView::fetch(const std::string& url, bool isPicture) {
             return;
         if (isPicture)
             page_->source.pictures[url] = decodeImage(response.body);
-        else
+        else {
             page_->source.styleSheets[url] = response.body;
+            page_->arrivedStyleSheets.insert(url);
+        }
         // What arrives in one step is laid out once, at the end of that step's answers.
         if (!std::exchange(page_->isLayoutDue, true))
             engine_.runtime.timers.start(*page_, 0ms, [this] { layOut(); });
