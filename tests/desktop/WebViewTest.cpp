@@ -72,15 +72,26 @@ TEST_F(WebView, ShowsAPageWithItsStylesAndPicturesAndFollowsItsLinks) {
 
 TEST_F(WebView, AStyleSheetThatCannotBeReadIsLeftOutAndTheOthersKept) {
     Server server;
-    server.answer("/site/", {.body = R"(<link rel="stylesheet" href="look.css"><link rel="stylesheet"
-        href="broken.css"><p>Fish)"});
-    server.answer("/site/look.css", {.body = "body { margin: 0; background: #00f }"});
-    server.answer("/site/broken.css", {.body = "@media (,min-width: 100px) { p { color: red } }"});
-    open({.url = server.url("/site/")});
+    // A sheet that litehtml gives up on by itself, and one that it reads alone but not with the page's
+    // media list for it.
+    const std::pair<std::string, std::string> cases[] = {
+        {R"html(<link rel="stylesheet" href="broken.css">)html",
+         "@media (,min-width: 100px) { p { color: red } }"},
+        {R"html(<link rel="stylesheet" href="broken.css" media="(,x)">)html", "p { color: red }"}};
+    int site = 0;
+    for (const auto& [link, sheet] : cases) {
+        const std::string folder = fmt::format("/site{}/", ++site);
+        server.answer(folder,
+                      {.body = R"html(<link rel="stylesheet" href="look.css">)html" + link + "<p>Fish"});
+        server.answer(folder + "look.css", {.body = "body { margin: 0; background: #00f }"});
+        server.answer(folder + "broken.css", {.body = sheet});
+        open({.url = server.url(folder)});
+        step();
 
-    EXPECT_THAT(texts(), ElementsAre("Fish"));
-    EXPECT_THAT(pixel({355, 235}), LooksLike(kBlue));
-    EXPECT_THAT(errors, IsEmpty());
+        EXPECT_THAT(texts(), ElementsAre("Fish")) << link;
+        EXPECT_THAT(pixel({355, 235}), LooksLike(kBlue)) << link;
+        EXPECT_THAT(std::exchange(errors, {}), IsEmpty()) << link;
+    }
 }
 
 TEST_F(WebView, ALongPageScrollsWithinItsRectangleAndADragIsNoTap) {

@@ -337,11 +337,4 @@ std::optional<LaidOutPage> layOutPage(Display& display, const PageSource& source
     return std::nullopt;
 }
 
-bool canReadStyleSheet(Display& display, const std::string& css) {
-    const PageSource source{.url = "http://sheet.invalid/",
-                            .html = "<link rel=stylesheet href=sheet.css>",
-                            .styleSheets = {{"http://sheet.invalid/sheet.css", css}}};
-    return layOutPage(display, source, {100, 100}, {}).has_value();
-}
-
 } // namespace desktop

@@ -36,7 +36,4 @@ bool canLayOut(const std::string& html);
 std::optional<LaidOutPage> layOutPage(engine::Display& display, const PageSource& source, engine::Size view,
                                       const std::function<void(const std::string&)>& onLink);
 
-/// Whether litehtml can lay out a page with this style sheet alone.
-bool canReadStyleSheet(engine::Display& display, const std::string& css);
-
 } // namespace desktop

@@ -135,12 +135,20 @@ void WebView::layOut() {
         return layOutPage(display(), page_->source, size_, [this](const std::string& url) { navigate(url); });
     };
     std::optional<LaidOutPage> laidOut = layOutNow();
-    // As a browser leaves out what it cannot read, a style sheet that litehtml gives up on is left out.
+    // As a browser leaves out what it cannot read, a style sheet that litehtml gives up on is left out: the
+    // one that arrived since the page was last laid out and whose absence alone mends the layout, or else
+    // all that arrived. A sheet may fail only together with the page's media list for it, or with an import.
+    auto& sheets = page_->source.styleSheets;
+    for (auto url = page_->arrivedStyleSheets.begin(); !laidOut && url != page_->arrivedStyleSheets.end();
+         ++url) {
+        std::string kept = std::exchange(sheets[*url], {});
+        laidOut = layOutNow();
+        if (!laidOut)
+            sheets[*url] = std::move(kept);
+    }
     if (!laidOut && !page_->arrivedStyleSheets.empty()) {
-        for (const std::string& url : page_->arrivedStyleSheets) {
-            if (std::string& sheet = page_->source.styleSheets[url]; !canReadStyleSheet(display(), sheet))
-                sheet.clear();
-        }
+        for (const std::string& url : page_->arrivedStyleSheets)
+            sheets[url].clear();
         laidOut = layOutNow();
     }
     page_->arrivedStyleSheets.clear();
