@@ -137,7 +137,8 @@ void WebView::layOut() {
     std::optional<LaidOutPage> laidOut = layOutNow();
     // As a browser leaves out what it cannot read, a style sheet that litehtml gives up on is left out: the
     // one that arrived since the page was last laid out and whose absence alone mends the layout, or else
-    // all that arrived. A sheet may fail only together with the page's media list for it, or with an import.
+    // all that arrived, where there were several. A sheet may fail only together with the page's media list
+    // for it, or with an import.
     auto& sheets = page_->source.styleSheets;
     for (auto url = page_->arrivedStyleSheets.begin(); !laidOut && url != page_->arrivedStyleSheets.end();
          ++url) {
@@ -146,7 +147,7 @@ void WebView::layOut() {
         if (!laidOut)
             sheets[*url] = std::move(kept);
     }
-    if (!laidOut && !page_->arrivedStyleSheets.empty()) {
+    if (!laidOut && page_->arrivedStyleSheets.size() > 1) {
         for (const std::string& url : page_->arrivedStyleSheets)
             sheets[url].clear();
         laidOut = layOutNow();
