@@ -11,6 +11,8 @@ RATIOS = [
     ("a tween among 50,000 against one among 1,000", "Tweens/50000", "Tweens/1000", 3, True),
     ("a particle among 50,000 against one among 1,000", "Particles/50000", "Particles/1000", 3, True),
     ("the busiest step against drawing it", "Game/BusiestStep", "Game/BusiestDraw", 0.25, False),
+    ("64 style sheets with one that cannot be read against 64 that can", "StyledPage/64/1", "StyledPage/64/0", 3,
+     False),
 ]
 
 

@@ -21,6 +21,7 @@ namespace support {
 
 inline constexpr engine::Color kRed{255, 0, 0};
 inline constexpr engine::Color kBlue{0, 0, 255};
+inline constexpr engine::Color kGreen{0, 255, 0};
 
 /// Within what rounding in a driver may cost.
 MATCHER_P(LooksLike, color, "") {

@@ -71,26 +71,54 @@ TEST_F(WebView, ShowsAPageWithItsStylesAndPicturesAndFollowsItsLinks) {
 }
 
 TEST_F(WebView, AStyleSheetThatCannotBeReadIsLeftOutAndTheOthersKept) {
-    Server server;
-    // A sheet that litehtml gives up on by itself, and one that it reads alone but not with the page's
-    // media list for it.
-    const std::pair<std::string, std::string> cases[] = {
-        {R"html(<link rel="stylesheet" href="broken.css">)html",
-         "@media (,min-width: 100px) { p { color: red } }"},
-        {R"html(<link rel="stylesheet" href="broken.css" media="(,x)">)html", "p { color: red }"}};
+    // litehtml gives up on a media list with a leading comma, wherever it finds one. Each page is blue where
+    // look.css is kept, and red where a sheet that should be left out is not. All of a page's linked sheets
+    // arrive in the same step.
+    constexpr const char* kLook = "body { margin: 0; background: #00f }";
+    constexpr const char* kBroken =
+        "@media (,min-width: 100px) { p { color: red } } html body { background: #f00 }";
+    constexpr const char* kRedSheet = "html body { background: #f00 }";
+    const struct {
+        std::string page;
+        std::map<std::string, std::string> sheets;
+        bool hasGreenTop = false;
+    } cases[] = {
+        {"<link rel=stylesheet href=look.css><link rel=stylesheet href=broken.css>",
+         {{"look.css", kLook}, {"broken.css", kBroken}}},
+        {"<link rel=stylesheet href=b1.css><link rel=stylesheet href=b2.css><link rel=stylesheet "
+         "href=look.css>",
+         {{"b1.css", kBroken}, {"b2.css", kBroken}, {"look.css", kLook}}},
+        {"<link rel=stylesheet href=look.css><link rel=stylesheet href=red.css media='(,x)'>",
+         {{"look.css", kLook}, {"red.css", kRedSheet}}},
+        {"<link rel=stylesheet href=look.css><style>@import url(red.css) (,x);</style>",
+         {{"look.css", kLook}, {"red.css", kRedSheet}}},
+        // A sheet is read once, however often it is imported, even by itself.
+        {"<style>@import url(look.css); @import url(broken.css);</style>",
+         {{"look.css", std::string("@import url(look.css) (,x); ") + kLook}, {"broken.css", kBroken}}},
+        // A sheet keeps its rules when an import of its cannot be read. A linked sheet is read under its link
+        // alone, however an import asks for it.
+        {"<link rel=stylesheet href=broken.css><link rel=stylesheet href=look.css><link rel=stylesheet "
+         "href=top.css>",
+         {{"broken.css", kBroken},
+          {"look.css", std::string("@import url(red.css) (,x); @import url(top.css) (,x); ") + kLook},
+          {"red.css", kRedSheet},
+          {"top.css", "body { border-top: 10px solid #0f0 }"}},
+         true},
+    };
     int site = 0;
-    for (const auto& [link, sheet] : cases) {
+    for (const auto& [page, sheets, hasGreenTop] : cases) {
+        Server server;
         const std::string folder = fmt::format("/site{}/", ++site);
-        server.answer(folder,
-                      {.body = R"html(<link rel="stylesheet" href="look.css">)html" + link + "<p>Fish"});
-        server.answer(folder + "look.css", {.body = "body { margin: 0; background: #00f }"});
-        server.answer(folder + "broken.css", {.body = sheet});
+        server.answer(folder, {.body = page + "<p>Fish"});
+        for (const auto& [name, sheet] : sheets)
+            server.answer(folder + name, {.body = sheet});
         open({.url = server.url(folder)});
         step();
 
-        EXPECT_THAT(texts(), ElementsAre("Fish")) << link;
-        EXPECT_THAT(pixel({355, 235}), LooksLike(kBlue)) << link;
-        EXPECT_THAT(std::exchange(errors, {}), IsEmpty()) << link;
+        EXPECT_THAT(texts(), ElementsAre("Fish")) << page;
+        EXPECT_THAT(pixel({355, 235}), LooksLike(kBlue)) << page;
+        EXPECT_THAT(pixel({200, 44}), LooksLike(hasGreenTop ? kGreen : kBlue)) << page;
+        EXPECT_THAT(std::exchange(errors, {}), IsEmpty()) << page;
     }
 }
 

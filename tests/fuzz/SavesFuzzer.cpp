@@ -84,14 +84,19 @@ void useObjectives(zq::ZQAchievementsManager& manager) {
 /// timeout could not tell it from a hang. So a gain here stops short of the threshold a few dozen levels up,
 /// which it asks for first: whatever the levels between cost, the walk ends below that level, on the
 /// product's own rules. The walk past 175,000 levels is left to a unit test.
+///
+/// Where that threshold is the lowest number, no number lies below it, and the product would ignore minus
+/// infinity. The gain then goes to the lowest number itself. It reaches no level whose threshold lies above
+/// it, and a level whose threshold does not rise from the one before is earned only where the record spells
+/// it out, so the walk is still short.
 void gainSomeLevels(zq::ZQPlayerLevelManager& player) {
     constexpr int kLevels = 50;
+    constexpr double kLowest = std::numeric_limits<double>::lowest();
     const int level = player.getLevel();
     const double unreached =
         player.getExperienceForLevel(level <= INT_MAX - kLevels ? level + kLevels : INT_MAX);
-    const double total = std::min(player.getCurrentExperience() + 4000,
-                                  std::nextafter(unreached, -std::numeric_limits<double>::infinity()));
-    player.setCurrentExperience(total);
+    player.setCurrentExperience(
+        std::min(player.getCurrentExperience() + 4000, std::nextafter(unreached, kLowest)));
 }
 
 void useLevels(const zq::ZQLibrary& library) {

@@ -6,6 +6,7 @@
 
 #include <gumbo.h>
 #include <litehtml.h>
+#include <litehtml/el_link.h>
 
 #include <charconv>
 #include <span>
@@ -90,7 +91,7 @@ double spannedCells(const GumboNode& node) {
 }
 
 /// What litehtml calls while it measures and draws one page.
-class Container final : public litehtml::document_container {
+class Container : public litehtml::document_container {
 public:
     Container(const PageSource& source, LaidOutPage& page, Size view)
         : viewport(view),
@@ -267,6 +268,97 @@ private:
     std::set<std::string> imported_;
 };
 
+/// litehtml throws where it cannot parse a media list: in a sheet's own rules, on a sheet's link, or on an
+/// import, which it reads only once the sheet that it brings has text. A throw ends the whole reading, so a
+/// reading that serves real sheets cannot tell which one was at fault, and each retry would read them all
+/// again. This reads as a layout does, but serves each imported sheet as a stand-in that only imports
+/// something under a base that no page can name. When litehtml asks for that, the media list of the import
+/// before it has been read. Links are served nothing: their media lists are read here, and their sheets'
+/// rules on their own.
+class SheetChecker final : public Container {
+public:
+    SheetChecker(const PageSource& source, LaidOutPage& scratch, Size view,
+                 const std::set<std::string>& leftOut)
+        : Container(source, scratch, view), source_(source), leftOut_(leftOut) {}
+
+    /// Starts a reading of the page, or of a sheet, which has then been served already.
+    void begin(const std::string* sheet = nullptr) {
+        served_.clear();
+        if (sheet)
+            served_.insert(*sheet);
+        pendingImport.reset();
+    }
+
+    /// The sheet whose import litehtml has asked for and whose stand-in it has not read yet. Where a reading
+    /// throws, that import's media list could not be read, or else the rules that were being read.
+    std::optional<std::string> pendingImport;
+    /// The sheets that the page's links bring, and of those, the ones under a media list that cannot be read.
+    std::set<std::string> linked;
+    std::set<std::string> badlyLinked;
+
+private:
+    static constexpr const char* kStandIn = "@import url(end);";
+    static constexpr const char* kStandInBase = "\x01stand-in";
+
+    /// A link that tells the checker about itself while litehtml asks for its sheet.
+    class Link final : public litehtml::el_link {
+    public:
+        Link(const litehtml::document::ptr& document, SheetChecker& checker)
+            : el_link(document), checker_(checker) {}
+
+    private:
+        void parse_attributes() override {
+            const std::string media = get_attr("media", "");
+            checker_.linkMediaReads_ = media.empty() || readsMediaList(media, get_document());
+            checker_.isReadingLink_ = true;
+            el_link::parse_attributes();
+            checker_.isReadingLink_ = false;
+        }
+
+        SheetChecker& checker_;
+    };
+
+    static bool readsMediaList(const std::string& media, const litehtml::document::ptr& document) try {
+        litehtml::media_query_list::create_from_string(media, document);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+
+    void import_css(std::string& text, const std::string& link, std::string& base) override {
+        if (base == kStandInBase) {
+            pendingImport.reset();
+            return;
+        }
+        const std::string url = resolve(link, base.c_str());
+        const auto found = source_.styleSheets.find(url);
+        // As the layout does, each sheet is served once a reading, and the links are served first.
+        if (found == source_.styleSheets.end() || found->second.empty() || leftOut_.contains(url) ||
+            linked.contains(url) || !served_.insert(url).second)
+            return;
+        if (isReadingLink_) {
+            linked.insert(url);
+            if (!linkMediaReads_)
+                badlyLinked.insert(url);
+            return;
+        }
+        text = kStandIn;
+        base = kStandInBase;
+        pendingImport = url;
+    }
+
+    litehtml::element::ptr create_element(const char* tag, const litehtml::string_map&,
+                                          const litehtml::document::ptr& document) override {
+        return std::strcmp(tag, "link") == 0 ? std::make_shared<Link>(document, *this) : nullptr;
+    }
+
+    const PageSource& source_;
+    const std::set<std::string>& leftOut_;
+    std::set<std::string> served_;
+    bool isReadingLink_ = false;
+    bool linkMediaReads_ = true;
+};
+
 std::optional<int> viewportWidth(litehtml::document& document) {
     constexpr std::string_view kKey = "width=";
     const auto meta = document.root()->select_one("meta[name=viewport]");
@@ -335,6 +427,51 @@ std::optional<LaidOutPage> layOutPage(Display& display, const PageSource& source
     return page;
 } catch (const std::exception&) {
     return std::nullopt;
+}
+
+bool leaveOutUnreadableStyleSheets(Display& display, PageSource& source, Size view) {
+    std::set<std::string> leftOut;
+    LaidOutPage scratch{.content = std::make_unique<Group>(display)};
+    SheetChecker checker(source, scratch, view, leftOut);
+    litehtml::context context;
+    context.load_master_stylesheet(kDefaultStyles);
+    // Reads until litehtml gets through, leaving out each time the sheet whose import it failed on. Each
+    // sheet can be left out once, so that ends. False where it failed on the rules that it was reading.
+    const auto readLeavingOut = [&](const std::string* sheet, const std::function<void()>& read) {
+        for (;;) {
+            checker.begin(sheet);
+            try {
+                read();
+                return true;
+            } catch (const std::exception&) {
+                if (!checker.pendingImport)
+                    return false;
+                leftOut.insert(*checker.pendingImport);
+            }
+        }
+    };
+
+    // The page: the media lists of its links, and of its own styles' imports.
+    if (!readLeavingOut(nullptr,
+                        [&] { litehtml::document::createFromUTF8(source.html.c_str(), &checker, &context); }))
+        return false;
+    leftOut.insert(checker.badlyLinked.begin(), checker.badlyLinked.end());
+    // Each sheet: its own rules, and the media lists of its imports. A linked sheet is served to its link
+    // before any import asks for it, so it is served no import.
+    const auto sheetReader = litehtml::document::createFromUTF8("", &checker, &context);
+    for (const auto& [url, text] : source.styleSheets) {
+        if (text.empty() || leftOut.contains(url))
+            continue;
+        const bool isReadable = readLeavingOut(&url, [&, &url = url, &text = text] {
+            litehtml::css().parse_stylesheet(text.c_str(), url.c_str(), sheetReader, nullptr);
+        });
+        if (!isReadable)
+            leftOut.insert(url);
+    }
+
+    for (const std::string& url : leftOut)
+        source.styleSheets[url].clear();
+    return !leftOut.empty();
 }
 
 } // namespace desktop

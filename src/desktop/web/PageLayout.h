@@ -36,4 +36,10 @@ bool canLayOut(const std::string& html);
 std::optional<LaidOutPage> layOutPage(engine::Display& display, const PageSource& source, engine::Size view,
                                       const std::function<void(const std::string&)>& onLink);
 
+/// As a browser leaves out what it cannot parse, empties each style sheet that litehtml gives up on: one with
+/// a rule that it cannot read, or that a link or an import brings under a media list that it cannot read.
+/// That costs about a reading of the page and of each sheet, but no layout. True where it left out any and
+/// the page's own styles can be read, so that another layout may get through.
+bool leaveOutUnreadableStyleSheets(engine::Display& display, PageSource& source, engine::Size view);
+
 } // namespace desktop

@@ -135,24 +135,10 @@ void WebView::layOut() {
         return layOutPage(display(), page_->source, size_, [this](const std::string& url) { navigate(url); });
     };
     std::optional<LaidOutPage> laidOut = layOutNow();
-    // As a browser leaves out what it cannot read, a style sheet that litehtml gives up on is left out: the
-    // one that arrived since the page was last laid out and whose absence alone mends the layout, or else
-    // all that arrived, where there were several. A sheet may fail only together with the page's media list
-    // for it, or with an import.
-    auto& sheets = page_->source.styleSheets;
-    for (auto url = page_->arrivedStyleSheets.begin(); !laidOut && url != page_->arrivedStyleSheets.end();
-         ++url) {
-        std::string kept = std::exchange(sheets[*url], {});
+    // Looking for the sheets that litehtml gives up on costs about as much as a layout, so it waits for one
+    // that fails.
+    if (!laidOut && leaveOutUnreadableStyleSheets(display(), page_->source, size_))
         laidOut = layOutNow();
-        if (!laidOut)
-            sheets[*url] = std::move(kept);
-    }
-    if (!laidOut && page_->arrivedStyleSheets.size() > 1) {
-        for (const std::string& url : page_->arrivedStyleSheets)
-            sheets[url].clear();
-        laidOut = layOutNow();
-    }
-    page_->arrivedStyleSheets.clear();
     if (!laidOut)
         return fail(page_->source.url, LoadError::badResponse, "The page cannot be shown.");
 
@@ -177,10 +163,8 @@ void WebView::fetch(const std::string& url, bool isPicture) {
             return;
         if (isPicture)
             page_->source.pictures[url] = decodeImage(response.body);
-        else {
+        else
             page_->source.styleSheets[url] = response.body;
-            page_->arrivedStyleSheets.insert(url);
-        }
         // What arrives in one step is laid out once, at the end of that step's answers.
         if (!std::exchange(page_->isLayoutDue, true))
             engine_.runtime.timers.start(*page_, 0ms, [this] { layOut(); });

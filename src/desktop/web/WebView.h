@@ -25,8 +25,6 @@ private:
     struct Page : engine::Owner {
         PageSource source;
         std::set<std::string> requested;
-        /// The style sheets that have arrived since the last layout.
-        std::set<std::string> arrivedStyleSheets;
         bool isLayoutDue = false;
     };
     /// A page on its way.

@@ -1,0 +1,54 @@
+#include "engine/services/Services.h"
+#include "engine/services/WebViews.h"
+#include "support/Rig.h"
+#include "support/Server.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+namespace {
+
+using namespace engine;
+
+constexpr std::size_t kSheetSize = 20 * 1024;
+
+/// A style sheet of about 20 KB of plain rules.
+std::string sheet(int number) {
+    std::string text;
+    for (int rule = 0; text.size() < kSheetSize; ++rule)
+        text += fmt::format(".s{}r{} p, div.s{} > span {{ color: #{:06x}; margin: {}px 2px }}\n", number,
+                            rule, rule, (number * 7919 + rule) & 0xFFFFFF, rule % 9);
+    return text;
+}
+
+/// A web view that opens a page linking `count` such sheets, all answered in the same step. Where
+/// `isOneBroken`, the last holds a media list that litehtml cannot read, so that it has to be left out.
+void styledPage(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    const bool isOneBroken = state.range(1) != 0;
+    support::Server server;
+    std::string page;
+    for (int number = 0; number < count; ++number) {
+        const std::string name = fmt::format("/s{}.css", number);
+        page += fmt::format("<link rel=stylesheet href={}>", name.substr(1));
+        std::string text = sheet(number);
+        if (isOneBroken && number == count - 1)
+            text += "@media (,min-width: 100px) { p { color: red } }";
+        server.answer(name, {.body = text});
+    }
+    server.answer("/", {.body = page + "<p class=s0r1>Fish</p><div class=s1><span>and chips</span></div>"});
+
+    support::Rig rig;
+    for (auto _ : state) {
+        rig.services().webViews.showWebPopup(rig, {.area = {0, 0, 320, 480}, .url = server.url("/")});
+        rig.settle();
+    }
+}
+
+BENCHMARK(styledPage)
+    ->Name("StyledPage")
+    ->ArgsProduct({{16, 64}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace
