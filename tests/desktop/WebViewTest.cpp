@@ -83,8 +83,13 @@ TEST_F(WebView, AStyleSheetThatCannotBeReadIsLeftOutAndTheOthersKept) {
         std::map<std::string, std::string> sheets;
         bool hasGreenTop = false;
     } cases[] = {
-        {"<link rel=stylesheet href=look.css><link rel=stylesheet href=broken.css>",
-         {{"look.css", kLook}, {"broken.css", kBroken}}},
+        // broken.css and red.css arrive together, and red.css is left out for what look.css says of it: it is
+        // not served to broken.css, which is left out.
+        {"<link rel=stylesheet href=a.css><link rel=stylesheet href=look.css>",
+         {{"a.css", "@import url(broken.css);"},
+          {"broken.css", std::string("@import url(red.css); ") + kBroken},
+          {"look.css", std::string("@import url(red.css) (,x); ") + kLook},
+          {"red.css", kRedSheet}}},
         {"<link rel=stylesheet href=b1.css><link rel=stylesheet href=b2.css><link rel=stylesheet "
          "href=look.css>",
          {{"b1.css", kBroken}, {"b2.css", kBroken}, {"look.css", kLook}}},

@@ -9,6 +9,7 @@
 #include <litehtml/el_link.h>
 
 #include <charconv>
+#include <deque>
 #include <span>
 
 namespace desktop {
@@ -268,33 +269,36 @@ private:
     std::set<std::string> imported_;
 };
 
-/// litehtml throws where it cannot parse a media list: in a sheet's own rules, on a sheet's link, or on an
-/// import, which it reads only once the sheet that it brings has text. A throw ends the whole reading, so a
-/// reading that serves real sheets cannot tell which one was at fault, and each retry would read them all
-/// again. This reads as a layout does, but serves each imported sheet as a stand-in that only imports
-/// something under a base that no page can name. When litehtml asks for that, the media list of the import
-/// before it has been read. Links are served nothing: their media lists are read here, and their sheets'
-/// rules on their own.
+/// Finds the style sheets that litehtml gives up on, by reading the page as a layout does, in the same order,
+/// with each sheet served once. litehtml throws where it cannot parse a media list: in a sheet's rules, on a
+/// link, or on an import, which it reads only once the sheet that it brings has text. A throw ends the whole
+/// reading, so a reading of the real sheets could not tell which sheet was at fault, and a retry would read
+/// them all again. So each sheet is served as a stand-in, whose one rule imports something under a base that
+/// no page can name. When litehtml asks for that, the media list before the stand-in has been read, and the
+/// checker reads the real sheet itself, where it can catch what litehtml throws.
 class SheetChecker final : public Container {
 public:
-    SheetChecker(const PageSource& source, LaidOutPage& scratch, Size view,
-                 const std::set<std::string>& leftOut)
-        : Container(source, scratch, view), source_(source), leftOut_(leftOut) {}
+    SheetChecker(const PageSource& source, LaidOutPage& scratch, Size view)
+        : Container(source, scratch, view), source_(source) {}
 
-    /// Starts a reading of the page, or of a sheet, which has then been served already.
-    void begin(const std::string* sheet = nullptr) {
-        served_.clear();
-        if (sheet)
-            served_.insert(*sheet);
-        pendingImport.reset();
+    /// The sheets to leave out: those that litehtml fails on, or that a link or an import that cannot be read
+    /// brings. Nothing where it fails on the page's own styles.
+    std::optional<std::set<std::string>> check(litehtml::context& context) {
+        sheetReader_ = litehtml::document::createFromUTF8("", this, &context);
+        for (;;) { // each round leaves out one more sheet
+            served_.clear();
+            waitingLinks_.clear();
+            pendingImport_.reset();
+            try {
+                litehtml::document::createFromUTF8(source_.html.c_str(), this, &context);
+                return leftOut_;
+            } catch (const std::exception&) {
+                if (!pendingImport_)
+                    return std::nullopt;
+                leftOut_.insert(*std::exchange(pendingImport_, std::nullopt));
+            }
+        }
     }
-
-    /// The sheet whose import litehtml has asked for and whose stand-in it has not read yet. Where a reading
-    /// throws, that import's media list could not be read, or else the rules that were being read.
-    std::optional<std::string> pendingImport;
-    /// The sheets that the page's links bring, and of those, the ones under a media list that cannot be read.
-    std::set<std::string> linked;
-    std::set<std::string> badlyLinked;
 
 private:
     static constexpr const char* kStandIn = "@import url(end);";
@@ -325,26 +329,52 @@ private:
         return false;
     }
 
+    /// litehtml asks for a sheet of the page's links while it reads their attributes, and reads them later,
+    /// in the same order. It asks for an imported sheet where it reads the import, and reads it at once.
     void import_css(std::string& text, const std::string& link, std::string& base) override {
         if (base == kStandInBase) {
-            pendingImport.reset();
+            std::optional<std::string> url = std::exchange(pendingImport_, std::nullopt);
+            if (!url && !waitingLinks_.empty()) {
+                url = std::move(waitingLinks_.front());
+                waitingLinks_.pop_front();
+            }
+            if (url)
+                read(*url);
             return;
         }
         const std::string url = resolve(link, base.c_str());
         const auto found = source_.styleSheets.find(url);
-        // As the layout does, each sheet is served once a reading, and the links are served first.
         if (found == source_.styleSheets.end() || found->second.empty() || leftOut_.contains(url) ||
-            linked.contains(url) || !served_.insert(url).second)
+            !served_.insert(url).second)
             return;
-        if (isReadingLink_) {
-            linked.insert(url);
-            if (!linkMediaReads_)
-                badlyLinked.insert(url);
+        if (!isReadingLink_)
+            pendingImport_ = url;
+        else if (linkMediaReads_)
+            waitingLinks_.push_back(url);
+        else {
+            leftOut_.insert(url);
             return;
         }
         text = kStandIn;
         base = kStandInBase;
-        pendingImport = url;
+    }
+
+    /// Reads a sheet, and again without each import that fails in it. One that fails otherwise is left out.
+    /// Either way, what it served is served no longer.
+    void read(const std::string& url) {
+        const std::set<std::string> served = served_;
+        for (;;) {
+            try {
+                litehtml::css().parse_stylesheet(source_.styleSheets.at(url).c_str(), url.c_str(),
+                                                 sheetReader_, nullptr);
+                return;
+            } catch (const std::exception&) {
+                served_ = served;
+                leftOut_.insert(pendingImport_.value_or(url));
+                if (!std::exchange(pendingImport_, std::nullopt))
+                    return;
+            }
+        }
     }
 
     litehtml::element::ptr create_element(const char* tag, const litehtml::string_map&,
@@ -353,8 +383,11 @@ private:
     }
 
     const PageSource& source_;
-    const std::set<std::string>& leftOut_;
+    litehtml::document::ptr sheetReader_;
+    std::set<std::string> leftOut_;
     std::set<std::string> served_;
+    std::deque<std::string> waitingLinks_;
+    std::optional<std::string> pendingImport_; ///< asked for, and its media list not read yet
     bool isReadingLink_ = false;
     bool linkMediaReads_ = true;
 };
@@ -430,48 +463,15 @@ std::optional<LaidOutPage> layOutPage(Display& display, const PageSource& source
 }
 
 bool leaveOutUnreadableStyleSheets(Display& display, PageSource& source, Size view) {
-    std::set<std::string> leftOut;
     LaidOutPage scratch{.content = std::make_unique<Group>(display)};
-    SheetChecker checker(source, scratch, view, leftOut);
     litehtml::context context;
     context.load_master_stylesheet(kDefaultStyles);
-    // Reads until litehtml gets through, leaving out each time the sheet whose import it failed on. Each
-    // sheet can be left out once, so that ends. False where it failed on the rules that it was reading.
-    const auto readLeavingOut = [&](const std::string* sheet, const std::function<void()>& read) {
-        for (;;) {
-            checker.begin(sheet);
-            try {
-                read();
-                return true;
-            } catch (const std::exception&) {
-                if (!checker.pendingImport)
-                    return false;
-                leftOut.insert(*checker.pendingImport);
-            }
-        }
-    };
-
-    // The page: the media lists of its links, and of its own styles' imports.
-    if (!readLeavingOut(nullptr,
-                        [&] { litehtml::document::createFromUTF8(source.html.c_str(), &checker, &context); }))
+    const auto leftOut = SheetChecker(source, scratch, view).check(context);
+    if (!leftOut)
         return false;
-    leftOut.insert(checker.badlyLinked.begin(), checker.badlyLinked.end());
-    // Each sheet: its own rules, and the media lists of its imports. A linked sheet is served to its link
-    // before any import asks for it, so it is served no import.
-    const auto sheetReader = litehtml::document::createFromUTF8("", &checker, &context);
-    for (const auto& [url, text] : source.styleSheets) {
-        if (text.empty() || leftOut.contains(url))
-            continue;
-        const bool isReadable = readLeavingOut(&url, [&, &url = url, &text = text] {
-            litehtml::css().parse_stylesheet(text.c_str(), url.c_str(), sheetReader, nullptr);
-        });
-        if (!isReadable)
-            leftOut.insert(url);
-    }
-
-    for (const std::string& url : leftOut)
+    for (const std::string& url : *leftOut)
         source.styleSheets[url].clear();
-    return !leftOut.empty();
+    return !leftOut->empty();
 }
 
 } // namespace desktop
