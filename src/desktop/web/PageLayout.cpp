@@ -7,6 +7,7 @@
 #include <gumbo.h>
 #include <litehtml.h>
 #include <litehtml/el_link.h>
+#include <litehtml/el_style.h>
 
 #include <charconv>
 #include <deque>
@@ -273,9 +274,10 @@ private:
 /// with each sheet served once. litehtml throws where it cannot parse a media list: in a sheet's rules, on a
 /// link, or on an import, which it reads only once the sheet that it brings has text. A throw ends the whole
 /// reading, so a reading of the real sheets could not tell which sheet was at fault, and a retry would read
-/// them all again. So each sheet is served as a stand-in, whose one rule imports something under a base that
-/// no page can name. When litehtml asks for that, the media list before the stand-in has been read, and the
-/// checker reads the real sheet itself, where it can catch what litehtml throws.
+/// them all again. So litehtml gets stand-ins for the sheets and for the page's own styles, each of which
+/// only imports something under a base that no page can name. When litehtml asks for that, the media list
+/// before the stand-in has been read, and the checker reads the real text itself, where it can catch what
+/// litehtml throws.
 class SheetChecker final : public Container {
 public:
     SheetChecker(const PageSource& source, LaidOutPage& scratch, Size view)
@@ -283,26 +285,24 @@ public:
 
     /// The sheets to leave out: those that litehtml fails on, or that a link or an import that cannot be read
     /// brings. Nothing where it fails on the page's own styles.
-    std::optional<std::set<std::string>> check(litehtml::context& context) {
+    std::optional<std::set<std::string>> check(litehtml::context& context) try {
         sheetReader_ = litehtml::document::createFromUTF8("", this, &context);
-        for (;;) { // each round leaves out one more sheet
-            served_.clear();
-            waitingLinks_.clear();
-            pendingImport_.reset();
-            try {
-                litehtml::document::createFromUTF8(source_.html.c_str(), this, &context);
-                return leftOut_;
-            } catch (const std::exception&) {
-                if (!pendingImport_)
-                    return std::nullopt;
-                leftOut_.insert(*std::exchange(pendingImport_, std::nullopt));
-            }
-        }
+        litehtml::document::createFromUTF8(source_.html.c_str(), this, &context);
+        return isPageReadable_ ? std::optional(leftOut_) : std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
     }
 
 private:
     static constexpr const char* kStandIn = "@import url(end);";
     static constexpr const char* kStandInBase = "\x01stand-in";
+
+    /// What litehtml reads in turn once it has read the page's elements: a linked sheet or a style of the
+    /// page.
+    struct Entry {
+        std::optional<std::string> sheet;
+        std::string text;
+    };
 
     /// A link that tells the checker about itself while litehtml asks for its sheet.
     class Link final : public litehtml::el_link {
@@ -322,6 +322,30 @@ private:
         SheetChecker& checker_;
     };
 
+    /// A style of the page, which hands litehtml a stand-in where it would hand over its text.
+    class Style final : public litehtml::el_style {
+    public:
+        Style(const litehtml::document::ptr& document, SheetChecker& checker)
+            : el_style(document), checker_(checker) {}
+
+        bool appendChild(const ptr& child) override {
+            children_.push_back(child);
+            return el_style::appendChild(child);
+        }
+
+    private:
+        void parse_attributes() override {
+            std::string text;
+            for (const ptr& child : children_)
+                child->get_text(text);
+            checker_.waiting_.push_back({.text = std::move(text)});
+            get_document()->add_stylesheet(kStandIn, kStandInBase, get_attr("media"));
+        }
+
+        SheetChecker& checker_;
+        litehtml::elements_vector children_;
+    };
+
     static bool readsMediaList(const std::string& media, const litehtml::document::ptr& document) try {
         litehtml::media_query_list::create_from_string(media, document);
         return true;
@@ -330,16 +354,17 @@ private:
     }
 
     /// litehtml asks for a sheet of the page's links while it reads their attributes, and reads them later,
-    /// in the same order. It asks for an imported sheet where it reads the import, and reads it at once.
+    /// with the page's styles, in the same order. It asks for an imported sheet where it reads the import,
+    /// and reads it at once.
     void import_css(std::string& text, const std::string& link, std::string& base) override {
         if (base == kStandInBase) {
-            std::optional<std::string> url = std::exchange(pendingImport_, std::nullopt);
-            if (!url && !waitingLinks_.empty()) {
-                url = std::move(waitingLinks_.front());
-                waitingLinks_.pop_front();
+            if (pendingImport_)
+                read({.sheet = std::exchange(pendingImport_, std::nullopt)});
+            else if (!waiting_.empty()) {
+                Entry entry = std::move(waiting_.front());
+                waiting_.pop_front();
+                read(std::move(entry));
             }
-            if (url)
-                read(*url);
             return;
         }
         const std::string url = resolve(link, base.c_str());
@@ -350,7 +375,7 @@ private:
         if (!isReadingLink_)
             pendingImport_ = url;
         else if (linkMediaReads_)
-            waitingLinks_.push_back(url);
+            waiting_.push_back({.sheet = url});
         else {
             leftOut_.insert(url);
             return;
@@ -359,37 +384,50 @@ private:
         base = kStandInBase;
     }
 
-    /// Reads a sheet, and again without each import that fails in it. One that fails otherwise is left out.
-    /// Either way, what it served is served no longer.
-    void read(const std::string& url) {
+    /// Reads a sheet or a style, and again without each import that fails in it. What it served before that
+    /// import stays served, as it would be had the import's sheet been left out from the start. Where it
+    /// fails otherwise, a sheet is left out and serves nothing, and the page cannot be shown without a style.
+    void read(Entry entry) {
+        const std::string& text = entry.sheet ? source_.styleSheets.at(*entry.sheet) : entry.text;
         const std::set<std::string> served = served_;
         for (;;) {
             try {
-                litehtml::css().parse_stylesheet(source_.styleSheets.at(url).c_str(), url.c_str(),
-                                                 sheetReader_, nullptr);
+                litehtml::css().parse_stylesheet(text.c_str(), entry.sheet.value_or("").c_str(), sheetReader_,
+                                                 nullptr);
                 return;
             } catch (const std::exception&) {
+                if (pendingImport_) {
+                    leftOut_.insert(*std::exchange(pendingImport_, std::nullopt));
+                    continue;
+                }
                 served_ = served;
-                leftOut_.insert(pendingImport_.value_or(url));
-                if (!std::exchange(pendingImport_, std::nullopt))
-                    return;
+                if (entry.sheet)
+                    leftOut_.insert(*entry.sheet);
+                else
+                    isPageReadable_ = false;
+                return;
             }
         }
     }
 
     litehtml::element::ptr create_element(const char* tag, const litehtml::string_map&,
                                           const litehtml::document::ptr& document) override {
-        return std::strcmp(tag, "link") == 0 ? std::make_shared<Link>(document, *this) : nullptr;
+        if (std::strcmp(tag, "link") == 0)
+            return std::make_shared<Link>(document, *this);
+        if (std::strcmp(tag, "style") == 0)
+            return std::make_shared<Style>(document, *this);
+        return nullptr;
     }
 
     const PageSource& source_;
     litehtml::document::ptr sheetReader_;
     std::set<std::string> leftOut_;
     std::set<std::string> served_;
-    std::deque<std::string> waitingLinks_;
+    std::deque<Entry> waiting_;
     std::optional<std::string> pendingImport_; ///< asked for, and its media list not read yet
     bool isReadingLink_ = false;
     bool linkMediaReads_ = true;
+    bool isPageReadable_ = true;
 };
 
 std::optional<int> viewportWidth(litehtml::document& document) {
