@@ -4,6 +4,8 @@
 #include "support/Rig.h"
 #include "support/Server.h"
 
+#include <random>
+
 namespace {
 
 using namespace engine;
@@ -11,6 +13,7 @@ using namespace support;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 constexpr Bounds kArea{40, 40, 360, 240};
@@ -100,13 +103,16 @@ TEST_F(WebView, AStyleSheetThatCannotBeReadIsLeftOutAndTheOthersKept) {
         // A sheet is read once, however often it is imported, even by itself.
         {"<style>@import url(look.css); @import url(broken.css);</style>",
          {{"look.css", std::string("@import url(look.css) (,x); ") + kLook}, {"broken.css", kBroken}}},
-        // A sheet keeps its rules when an import of its cannot be read. A linked sheet is read under its link
+        // A sheet keeps its rules when imports of its cannot be read. A linked sheet is read under its link
         // alone, however an import asks for it.
         {"<link rel=stylesheet href=broken.css><link rel=stylesheet href=look.css><link rel=stylesheet "
          "href=top.css>",
          {{"broken.css", kBroken},
-          {"look.css", std::string("@import url(red.css) (,x); @import url(top.css) (,x); ") + kLook},
+          {"look.css",
+           std::string("@import url(red.css) (,x); @import url(top.css) (,x); @import url(red2.css) (,x); ") +
+               kLook},
           {"red.css", kRedSheet},
+          {"red2.css", kRedSheet},
           {"top.css", "body { border-top: 10px solid #0f0 }"}},
          true},
     };
@@ -124,6 +130,49 @@ TEST_F(WebView, AStyleSheetThatCannotBeReadIsLeftOutAndTheOthersKept) {
         EXPECT_THAT(pixel({355, 235}), LooksLike(kBlue)) << page;
         EXPECT_THAT(pixel({200, 44}), LooksLike(hasGreenTop ? kGreen : kBlue)) << page;
         EXPECT_THAT(std::exchange(errors, {}), IsEmpty()) << page;
+    }
+}
+
+TEST_F(WebView, APageWhoseOwnStylesCanBeReadIsShownWhateverItsSheets) {
+    // Pages made at random of links and styles, and sheets of imports and rules, each with a media list that
+    // litehtml cannot read now and then, and sheets that arrive with the page's others or after them.
+    std::mt19937 random(7);
+    const auto pick = [&](int count) { return static_cast<int>(random() % count); };
+    const auto media = [&] { return std::array{" (,x)", " screen", ""}[pick(3)]; };
+    for (int site = 0; site < 200; ++site) {
+        Server server;
+        const int sheets = 1 + pick(6);
+        for (int sheet = 0; sheet < sheets; ++sheet) {
+            std::string text;
+            for (int rule = pick(5); rule > 0; --rule)
+                text += std::array{fmt::format("@import url(s{}.css){};", pick(sheets), media()),
+                                   fmt::format("@media{} {{ p {{ color: red }} }}", media()),
+                                   std::string("body { margin: 0 }")}[pick(3)];
+            server.answer(fmt::format("/{}/s{}.css", site, sheet), {.body = text});
+        }
+        std::string page;
+        bool canBeRead = true;
+        for (int element = 1 + pick(6); element > 0; --element) {
+            const int choice = pick(9);
+            if (choice < 4)
+                page += fmt::format("<link rel=stylesheet href=s{}.css media='{}'>", pick(sheets), media());
+            else if (choice < 8)
+                page += fmt::format("<style>@import url(s{}.css){};</style>", pick(sheets), media());
+            else {
+                page += "<style>@media (,x) { p { color: red } }</style>";
+                canBeRead = false;
+            }
+        }
+        server.answer(fmt::format("/{}/", site), {.body = page + "<p>Fish"});
+        open({.url = server.url(fmt::format("/{}/", site))});
+        step();
+
+        if (canBeRead) {
+            EXPECT_THAT(texts(), ElementsAre("Fish")) << page;
+            EXPECT_THAT(std::exchange(errors, {}), IsEmpty()) << page;
+        } else {
+            EXPECT_THAT(std::exchange(errors, {}), Not(IsEmpty())) << page;
+        }
     }
 }
 
