@@ -81,22 +81,26 @@ void useObjectives(zq::ZQAchievementsManager& manager) {
 /// A gain goes up level by level, announcing each and caching its threshold, for up to 175,000 levels, and
 /// every later save writes out each threshold cached. A damaged record whose levels cost next to nothing asks
 /// for all of that: a second in a release build, but a minute under the fuzzer's instrumentation, where the
-/// timeout could not tell it from a hang. So a gain here stops short of the threshold a few dozen levels up,
+/// timeout could not tell it from a hang. So a gain here stops short of a threshold a few dozen levels up,
 /// which it asks for first: whatever the levels between cost, the walk ends below that level, on the
 /// product's own rules. The walk past 175,000 levels is left to a unit test.
 ///
-/// Where that threshold is the lowest number, no number lies below it, and the product would ignore minus
-/// infinity. The gain then goes to the lowest number itself. It reaches no level whose threshold lies above
-/// it, and a level whose threshold does not rise from the one before is earned only where the record spells
-/// it out, so the walk is still short.
+/// No total lies below a threshold that is the lowest number, so the gain stops short of the first threshold
+/// from there up that lies above it. Where there is none for another few dozen levels, the gain is not
+/// bounded: a level whose threshold does not rise from the one before is earned only where the record spells
+/// it out, and the walk cannot get far on those.
 void gainSomeLevels(zq::ZQPlayerLevelManager& player) {
     constexpr int kLevels = 50;
     constexpr double kLowest = std::numeric_limits<double>::lowest();
     const int level = player.getLevel();
-    const double unreached =
-        player.getExperienceForLevel(level <= INT_MAX - kLevels ? level + kLevels : INT_MAX);
-    player.setCurrentExperience(
-        std::min(player.getCurrentExperience() + 4000, std::nextafter(unreached, kLowest)));
+    double total = player.getCurrentExperience() + 4000;
+    for (int up = kLevels; up <= 2 * kLevels && level <= INT_MAX - up; ++up) {
+        if (const double threshold = player.getExperienceForLevel(level + up); threshold > kLowest) {
+            total = std::min(total, std::nextafter(threshold, kLowest));
+            break;
+        }
+    }
+    player.setCurrentExperience(total);
 }
 
 void useLevels(const zq::ZQLibrary& library) {
