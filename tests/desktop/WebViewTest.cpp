@@ -100,6 +100,14 @@ TEST_F(WebView, AStyleSheetThatCannotBeReadIsLeftOutAndTheOthersKept) {
          {{"look.css", kLook}, {"red.css", kRedSheet}}},
         {"<link rel=stylesheet href=look.css><style>@import url(red.css) (,x);</style>",
          {{"look.css", kLook}, {"red.css", kRedSheet}}},
+        // A sheet that a link or an import cannot have goes to the next that asks for it.
+        {"<link rel=stylesheet href=look.css media='(,x)'><link rel=stylesheet href=look.css>",
+         {{"look.css", kLook}}},
+        {"<style>@import url(look.css) (,x); @import url(look.css);</style>", {{"look.css", kLook}}},
+        {"<link rel=stylesheet href=a.css><link rel=stylesheet href=b.css>",
+         {{"a.css", "@import url(look.css) (,x);"},
+          {"b.css", "@import url(look.css);"},
+          {"look.css", kLook}}},
         // A sheet is read once, however often it is imported, even by itself.
         {"<style>@import url(look.css); @import url(broken.css);</style>",
          {{"look.css", std::string("@import url(look.css) (,x); ") + kLook}, {"broken.css", kBroken}}},

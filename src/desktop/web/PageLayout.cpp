@@ -209,7 +209,10 @@ private:
     }
 
     void import_css(std::string& text, const std::string& link, std::string& base) override {
-        base = resolve(link, base.c_str());
+        const SheetAsk ask = countAsk(link, base);
+        base = ask.sheet;
+        if (source_.refusedAsks.contains(ask))
+            return;
         const auto found = source_.styleSheets.find(base);
         if (found == source_.styleSheets.end())
             page_.missingStyleSheets.insert(base);
@@ -268,6 +271,16 @@ private:
     Graphics& graphics_;
     std::vector<PageCanvas::TextStyle> styles_; ///< litehtml's font handles count them from 1
     std::set<std::string> imported_;
+
+protected:
+    /// Makes out an ask of litehtml's for a style sheet, and counts it.
+    SheetAsk countAsk(const std::string& link, const std::string& asker) {
+        std::string sheet = resolve(link, asker.c_str());
+        const int count = askCounts_[{asker, sheet}]++;
+        return {.asker = asker, .sheet = std::move(sheet), .count = count};
+    }
+
+    std::map<std::pair<std::string, std::string>, int> askCounts_;
 };
 
 /// Finds the style sheets that litehtml gives up on, by reading the page as a layout does, in the same order,
@@ -283,12 +296,16 @@ public:
     SheetChecker(const PageSource& source, LaidOutPage& scratch, Size view)
         : Container(source, scratch, view), source_(source) {}
 
-    /// The sheets to leave out: those that litehtml fails on, or that a link or an import that cannot be read
-    /// brings. Nothing where it fails on the page's own styles.
-    std::optional<std::set<std::string>> check(litehtml::context& context) try {
+    struct Verdict {
+        std::set<std::string> leftOut; ///< sheets with a rule that litehtml cannot read
+        std::set<SheetAsk> refused;    ///< links and imports whose media lists it cannot read
+    };
+
+    /// Nothing where litehtml fails on the page's own styles.
+    std::optional<Verdict> check(litehtml::context& context) try {
         sheetReader_ = litehtml::document::createFromUTF8("", this, &context);
         litehtml::document::createFromUTF8(source_.html.c_str(), this, &context);
-        return isPageReadable_ ? std::optional(leftOut_) : std::nullopt;
+        return isPageReadable_ ? std::optional(verdict_) : std::nullopt;
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -359,7 +376,7 @@ private:
     void import_css(std::string& text, const std::string& link, std::string& base) override {
         if (base == kStandInBase) {
             if (pendingImport_)
-                read({.sheet = std::exchange(pendingImport_, std::nullopt)});
+                read({.sheet = std::exchange(pendingImport_, std::nullopt)->sheet});
             else if (!waiting_.empty()) {
                 Entry entry = std::move(waiting_.front());
                 waiting_.pop_front();
@@ -367,42 +384,48 @@ private:
             }
             return;
         }
-        const std::string url = resolve(link, base.c_str());
-        const auto found = source_.styleSheets.find(url);
-        if (found == source_.styleSheets.end() || found->second.empty() || leftOut_.contains(url) ||
-            !served_.insert(url).second)
+        SheetAsk ask = countAsk(link, base);
+        const auto found = source_.styleSheets.find(ask.sheet);
+        if (source_.refusedAsks.contains(ask) || verdict_.refused.contains(ask) ||
+            found == source_.styleSheets.end() || found->second.empty() ||
+            verdict_.leftOut.contains(ask.sheet) || served_.contains(ask.sheet))
             return;
-        if (!isReadingLink_)
-            pendingImport_ = url;
-        else if (linkMediaReads_)
-            waiting_.push_back({.sheet = url});
-        else {
-            leftOut_.insert(url);
+        if (isReadingLink_ && !linkMediaReads_) {
+            verdict_.refused.insert(std::move(ask));
             return;
         }
+        served_.insert(ask.sheet);
+        if (isReadingLink_)
+            waiting_.push_back({.sheet = ask.sheet});
+        else
+            pendingImport_ = std::move(ask);
         text = kStandIn;
         base = kStandInBase;
     }
 
-    /// Reads a sheet or a style, and again without each import that fails in it. What it served before that
-    /// import stays served, as it would be had the import's sheet been left out from the start. Where it
-    /// fails otherwise, a sheet is left out and serves nothing, and the page cannot be shown without a style.
+    /// Reads a sheet or a style, and again without each import that fails in it, so that a later ask may get
+    /// that import's sheet. What it served before that import stays served, as it would be had the import
+    /// been refused from the start. Where it fails otherwise, a sheet is left out and serves nothing, and the
+    /// page cannot be shown without a style.
     void read(Entry entry) {
         const std::string& text = entry.sheet ? source_.styleSheets.at(*entry.sheet) : entry.text;
         const std::set<std::string> served = served_;
+        const auto askCounts = askCounts_;
         for (;;) {
             try {
                 litehtml::css().parse_stylesheet(text.c_str(), entry.sheet.value_or("").c_str(), sheetReader_,
                                                  nullptr);
                 return;
             } catch (const std::exception&) {
+                askCounts_ = askCounts;
                 if (pendingImport_) {
-                    leftOut_.insert(*std::exchange(pendingImport_, std::nullopt));
+                    served_.erase(pendingImport_->sheet);
+                    verdict_.refused.insert(*std::exchange(pendingImport_, std::nullopt));
                     continue;
                 }
                 served_ = served;
                 if (entry.sheet)
-                    leftOut_.insert(*entry.sheet);
+                    verdict_.leftOut.insert(*entry.sheet);
                 else
                     isPageReadable_ = false;
                 return;
@@ -421,10 +444,10 @@ private:
 
     const PageSource& source_;
     litehtml::document::ptr sheetReader_;
-    std::set<std::string> leftOut_;
+    Verdict verdict_;
     std::set<std::string> served_;
     std::deque<Entry> waiting_;
-    std::optional<std::string> pendingImport_; ///< asked for, and its media list not read yet
+    std::optional<SheetAsk> pendingImport_; ///< served a stand-in, and its media list not read yet
     bool isReadingLink_ = false;
     bool linkMediaReads_ = true;
     bool isPageReadable_ = true;
@@ -504,12 +527,13 @@ bool leaveOutUnreadableStyleSheets(Display& display, PageSource& source, Size vi
     LaidOutPage scratch{.content = std::make_unique<Group>(display)};
     litehtml::context context;
     context.load_master_stylesheet(kDefaultStyles);
-    const auto leftOut = SheetChecker(source, scratch, view).check(context);
-    if (!leftOut)
+    const auto verdict = SheetChecker(source, scratch, view).check(context);
+    if (!verdict)
         return false;
-    for (const std::string& url : *leftOut)
+    for (const std::string& url : verdict->leftOut)
         source.styleSheets[url].clear();
-    return !leftOut->empty();
+    source.refusedAsks.insert(verdict->refused.begin(), verdict->refused.end());
+    return !verdict->leftOut.empty() || !verdict->refused.empty();
 }
 
 } // namespace desktop

@@ -12,12 +12,22 @@
 // Turns HTML into display objects with litehtml. Nothing here reads a file or the network.
 namespace desktop {
 
+/// One time that a page or a style sheet asks for a style sheet, by a link or an import.
+struct SheetAsk {
+    std::string asker; ///< the sheet that imports; empty for the page's links and its own styles
+    std::string sheet;
+    int count = 0; ///< how often the asker has asked for the sheet before, whether it got it or not
+    auto operator<=>(const SheetAsk&) const = default;
+};
+
 /// A page, and as much of what it refers to as has arrived, by absolute address.
 struct PageSource {
     std::string url;
     std::string html;
     std::map<std::string, std::shared_ptr<const engine::Texture>> pictures; ///< null for what was no picture
     std::map<std::string, std::string> styleSheets;
+    /// Asks that are served nothing, for their media lists cannot be read. A later ask may get the sheet.
+    std::set<SheetAsk> refusedAsks;
 };
 
 struct LaidOutPage {
@@ -36,10 +46,10 @@ bool canLayOut(const std::string& html);
 std::optional<LaidOutPage> layOutPage(engine::Display& display, const PageSource& source, engine::Size view,
                                       const std::function<void(const std::string&)>& onLink);
 
-/// As a browser leaves out what it cannot parse, empties each style sheet that litehtml gives up on: one with
-/// a rule that it cannot read, or that a link or an import brings under a media list that it cannot read.
-/// That costs about a reading of the page and of each sheet, but no layout. True where it left out any and
-/// the page's own styles can be read, so that another layout may get through.
+/// As a browser leaves out what it cannot parse, empties each style sheet with a rule that litehtml cannot
+/// read, and refuses each link or import whose media list it cannot read. That costs about a reading of the
+/// page and of each sheet, but no layout. True where it left out or refused any and the page's own styles can
+/// be read, so that another layout may get through.
 bool leaveOutUnreadableStyleSheets(engine::Display& display, PageSource& source, engine::Size view);
 
 } // namespace desktop
