@@ -45,6 +45,27 @@ void styledPage(benchmark::State& state) {
     }
 }
 
+/// A web view that opens a page linking one sheet of 100 KB of imports of one other sheet. Where `isBroken`,
+/// each import's media list is one that litehtml cannot read, so that every import has to be refused.
+void importingPage(benchmark::State& state) {
+    const bool isBroken = state.range(0) != 0;
+    support::Server server;
+    std::string imports;
+    while (imports.size() < 100 * 1024)
+        imports += isBroken ? "@import url(g.css) (,x);\n" : "@import url(g.css) screen;\n";
+    server.answer("/a.css", {.body = imports});
+    server.answer("/g.css", {.body = sheet(0)});
+    server.answer("/", {.body = "<link rel=stylesheet href=a.css><p class=s0r1>Fish</p>"});
+
+    support::Rig rig;
+    for (auto _ : state) {
+        rig.services().webViews.showWebPopup(rig, {.area = {0, 0, 320, 480}, .url = server.url("/")});
+        rig.settle();
+    }
+}
+
+BENCHMARK(importingPage)->Name("ImportingPage")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 BENCHMARK(styledPage)
     ->Name("StyledPage")
     ->ArgsProduct({{16, 64}, {0, 1}})

@@ -81,6 +81,12 @@ TEST_F(WebView, AStyleSheetThatCannotBeReadIsLeftOutAndTheOthersKept) {
     constexpr const char* kBroken =
         "@media (,min-width: 100px) { p { color: red } } html body { background: #f00 }";
     constexpr const char* kRedSheet = "html body { background: #f00 }";
+    const auto repeat = [](std::string_view text, int times) {
+        std::string repeated;
+        for (int i = 0; i < times; ++i)
+            repeated += text;
+        return repeated;
+    };
     const struct {
         std::string page;
         std::map<std::string, std::string> sheets;
@@ -100,6 +106,9 @@ TEST_F(WebView, AStyleSheetThatCannotBeReadIsLeftOutAndTheOthersKept) {
          {{"look.css", kLook}, {"red.css", kRedSheet}}},
         {"<link rel=stylesheet href=look.css><style>@import url(red.css) (,x);</style>",
          {{"look.css", kLook}, {"red.css", kRedSheet}}},
+        // A sheet keeps its rules however many of its imports fail. Past a few, the rest are refused untried.
+        {"<link rel=stylesheet href=look.css>",
+         {{"look.css", repeat("@import url(red.css) (,x);", 20) + kLook}, {"red.css", kRedSheet}}},
         // A sheet that a link or an import cannot have goes to the next that asks for it.
         {"<link rel=stylesheet href=look.css media='(,x)'><link rel=stylesheet href=look.css>",
          {{"look.css", kLook}}},

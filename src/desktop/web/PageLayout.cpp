@@ -3,6 +3,7 @@
 #include "desktop/web/PageCanvas.h"
 #include "engine/display/Display.h"
 #include "engine/net/Url.h"
+#include "engine/runtime/ScopedValue.h"
 
 #include <gumbo.h>
 #include <litehtml.h>
@@ -312,6 +313,9 @@ public:
 
 private:
     static constexpr const char* kStandIn = "@import url(end);";
+    /// Each failing import costs another reading of the text that holds it. After this many, the text's other
+    /// imports are refused too, so that a damaged sheet or style costs a few readings of its text at most.
+    static constexpr int kMaxFailingImports = 8;
     static constexpr const char* kStandInBase = "\x01stand-in";
 
     /// What litehtml reads in turn once it has read the page's elements: a linked sheet or a style of the
@@ -390,7 +394,7 @@ private:
             found == source_.styleSheets.end() || found->second.empty() ||
             verdict_.leftOut.contains(ask.sheet) || served_.contains(ask.sheet))
             return;
-        if (isReadingLink_ && !linkMediaReads_) {
+        if ((isReadingLink_ && !linkMediaReads_) || (refusesImportsOf_ && ask.asker == *refusesImportsOf_)) {
             verdict_.refused.insert(std::move(ask));
             return;
         }
@@ -409,12 +413,16 @@ private:
     /// page cannot be shown without a style.
     void read(Entry entry) {
         const std::string& text = entry.sheet ? source_.styleSheets.at(*entry.sheet) : entry.text;
+        const std::string asker = entry.sheet.value_or("");
         const std::set<std::string> served = served_;
         const auto askCounts = askCounts_;
-        for (;;) {
+        for (int failingImports = 0;; ++failingImports) {
+            std::optional<std::string> refused;
+            if (failingImports >= kMaxFailingImports)
+                refused = asker;
+            const engine::ScopedValue refusing(refusesImportsOf_, std::move(refused));
             try {
-                litehtml::css().parse_stylesheet(text.c_str(), entry.sheet.value_or("").c_str(), sheetReader_,
-                                                 nullptr);
+                litehtml::css().parse_stylesheet(text.c_str(), asker.c_str(), sheetReader_, nullptr);
                 return;
             } catch (const std::exception&) {
                 askCounts_ = askCounts;
@@ -448,6 +456,7 @@ private:
     std::set<std::string> served_;
     std::deque<Entry> waiting_;
     std::optional<SheetAsk> pendingImport_; ///< served a stand-in, and its media list not read yet
+    std::optional<std::string> refusesImportsOf_;
     bool isReadingLink_ = false;
     bool linkMediaReads_ = true;
     bool isPageReadable_ = true;
