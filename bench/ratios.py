@@ -13,7 +13,7 @@ RATIOS = [
     ("the busiest step against drawing it", "Game/BusiestStep", "Game/BusiestDraw", 0.25, False),
     ("64 style sheets with one that cannot be read against 64 that can", "StyledPage/64/1", "StyledPage/64/0", 3,
      False),
-    ("100 KB of imports to refuse against as many that can be read", "ImportingPage/1", "ImportingPage/0", 3, False),
+    ("100 KB of imports to refuse against as many that can be read", "ImportingPage/1", "ImportingPage/0", 5, False),
 ]
 
 

@@ -81,6 +81,7 @@ TEST_F(WebView, AStyleSheetThatCannotBeReadIsLeftOutAndTheOthersKept) {
     constexpr const char* kBroken =
         "@media (,min-width: 100px) { p { color: red } } html body { background: #f00 }";
     constexpr const char* kRedSheet = "html body { background: #f00 }";
+    constexpr const char* kGreenTop = "body { border-top: 10px solid #0f0 }";
     const auto repeat = [](std::string_view text, int times) {
         std::string repeated;
         for (int i = 0; i < times; ++i)
@@ -106,9 +107,12 @@ TEST_F(WebView, AStyleSheetThatCannotBeReadIsLeftOutAndTheOthersKept) {
          {{"look.css", kLook}, {"red.css", kRedSheet}}},
         {"<link rel=stylesheet href=look.css><style>@import url(red.css) (,x);</style>",
          {{"look.css", kLook}, {"red.css", kRedSheet}}},
-        // A sheet keeps its rules however many of its imports fail. Past a few, the rest are refused untried.
+        // A sheet keeps its rules and its other imports however many of its imports fail.
         {"<link rel=stylesheet href=look.css>",
-         {{"look.css", repeat("@import url(red.css) (,x);", 20) + kLook}, {"red.css", kRedSheet}}},
+         {{"look.css", repeat("@import url(red.css) (,x);", 20) + "@import url(top.css);" + kLook},
+          {"red.css", kRedSheet},
+          {"top.css", kGreenTop}},
+         true},
         // A sheet that a link or an import cannot have goes to the next that asks for it.
         {"<link rel=stylesheet href=look.css media='(,x)'><link rel=stylesheet href=look.css>",
          {{"look.css", kLook}}},
@@ -130,7 +134,7 @@ TEST_F(WebView, AStyleSheetThatCannotBeReadIsLeftOutAndTheOthersKept) {
                kLook},
           {"red.css", kRedSheet},
           {"red2.css", kRedSheet},
-          {"top.css", "body { border-top: 10px solid #0f0 }"}},
+          {"top.css", kGreenTop}},
          true},
     };
     int site = 0;
@@ -151,8 +155,9 @@ TEST_F(WebView, AStyleSheetThatCannotBeReadIsLeftOutAndTheOthersKept) {
 }
 
 TEST_F(WebView, APageWhoseOwnStylesCanBeReadIsShownWhateverItsSheets) {
-    // Pages made at random of links and styles, and sheets of imports and rules, each with a media list that
-    // litehtml cannot read now and then, and sheets that arrive with the page's others or after them.
+    // Pages made at random of links and styles, and sheets of imports, rules and comments, each with a media
+    // list that litehtml cannot read now and then, and sheets that arrive with the page's others or after
+    // them.
     std::mt19937 random(7);
     const auto pick = [&](int count) { return static_cast<int>(random() % count); };
     const auto media = [&] { return std::array{" (,x)", " screen", ""}[pick(3)]; };
@@ -162,9 +167,12 @@ TEST_F(WebView, APageWhoseOwnStylesCanBeReadIsShownWhateverItsSheets) {
         for (int sheet = 0; sheet < sheets; ++sheet) {
             std::string text;
             for (int rule = pick(5); rule > 0; --rule)
-                text += std::array{fmt::format("@import url(s{}.css){};", pick(sheets), media()),
-                                   fmt::format("@media{} {{ p {{ color: red }} }}", media()),
-                                   std::string("body { margin: 0 }")}[pick(3)];
+                text += std::array{
+                    fmt::format("@import url(s{}.css){};", pick(sheets), media()),
+                    fmt::format("@media{} {{ p {{ color: red }} }}", media()),
+                    fmt::format("@media screen {{ @import url(s{}.css){}; }}", pick(sheets), media()),
+                    fmt::format("/* @import url(s{}.css) (,x); */", pick(sheets)),
+                    std::string("body { margin: 0 }")}[pick(5)];
             server.answer(fmt::format("/{}/s{}.css", site, sheet), {.body = text});
         }
         std::string page;

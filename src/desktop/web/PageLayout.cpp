@@ -3,7 +3,6 @@
 #include "desktop/web/PageCanvas.h"
 #include "engine/display/Display.h"
 #include "engine/net/Url.h"
-#include "engine/runtime/ScopedValue.h"
 
 #include <gumbo.h>
 #include <litehtml.h>
@@ -313,9 +312,6 @@ public:
 
 private:
     static constexpr const char* kStandIn = "@import url(end);";
-    /// Each failing import costs another reading of the text that holds it. After this many, the text's other
-    /// imports are refused too, so that a damaged sheet or style costs a few readings of its text at most.
-    static constexpr int kMaxFailingImports = 8;
     static constexpr const char* kStandInBase = "\x01stand-in";
 
     /// What litehtml reads in turn once it has read the page's elements: a linked sheet or a style of the
@@ -394,7 +390,7 @@ private:
             found == source_.styleSheets.end() || found->second.empty() ||
             verdict_.leftOut.contains(ask.sheet) || served_.contains(ask.sheet))
             return;
-        if ((isReadingLink_ && !linkMediaReads_) || (refusesImportsOf_ && ask.asker == *refusesImportsOf_)) {
+        if (isReadingLink_ && !linkMediaReads_) {
             verdict_.refused.insert(std::move(ask));
             return;
         }
@@ -407,36 +403,79 @@ private:
         base = kStandInBase;
     }
 
-    /// Reads a sheet or a style, and again without each import that fails in it, so that a later ask may get
-    /// that import's sheet. What it served before that import stays served, as it would be had the import
-    /// been refused from the start. Where it fails otherwise, a sheet is left out and serves nothing, and the
-    /// page cannot be shown without a style.
+    /// Reads a sheet or a style. Where it fails on a rule of its own, a sheet is left out and gives back what
+    /// it served, and the page cannot be shown without a style.
     void read(Entry entry) {
         const std::string& text = entry.sheet ? source_.styleSheets.at(*entry.sheet) : entry.text;
-        const std::string asker = entry.sheet.value_or("");
         const std::set<std::string> served = served_;
         const auto askCounts = askCounts_;
-        for (int failingImports = 0;; ++failingImports) {
-            std::optional<std::string> refused;
-            if (failingImports >= kMaxFailingImports)
-                refused = asker;
-            const engine::ScopedValue refusing(refusesImportsOf_, std::move(refused));
+        if (readRules(text.c_str(), entry.sheet.value_or("")))
+            return;
+        served_ = served;
+        askCounts_ = askCounts;
+        if (entry.sheet)
+            verdict_.leftOut.insert(*entry.sheet);
+        else
+            isPageReadable_ = false;
+    }
+
+    /// Goes through the rules of a text the way that litehtml 0.6 does, to hand it each import and each
+    /// `@media` rule on its own, so that an import that fails costs another reading of that import alone. A
+    /// rule set holds no media list and is passed over. False where a media list of the text's own cannot be
+    /// read.
+    bool readRules(std::string text, const std::string& base) {
+        constexpr const char* kSpace = " \n\r\t";
+        for (auto start = text.find("/*"); start != text.npos; start = text.find("/*"))
+            text.erase(start, text.find("*/", start + 2) - start + 2);
+        auto at = text.find_first_not_of(kSpace);
+        while (at != text.npos) {
+            while (at != text.npos && text[at] == '@') {
+                const auto start = at;
+                at = text.find_first_of("{;", at);
+                if (at != text.npos && text[at] == '{')
+                    at = litehtml::find_close_bracket(text, at, '{', '}');
+                if (!readAtRule(text.substr(start, at == text.npos ? text.npos : at - start + 1), base))
+                    return false;
+                if (at != text.npos)
+                    at = text.find_first_not_of(kSpace, at + 1);
+            }
+            if (at == text.npos)
+                break;
+            const auto open = text.find('{', at);
+            const auto close = text.find('}', at);
+            at = open != text.npos && close != text.npos ? text.find_first_not_of(kSpace, close + 1)
+                                                         : text.npos;
+        }
+        return true;
+    }
+
+    bool readAtRule(const std::string& rule, const std::string& base) {
+        if (rule.starts_with("@import"))
+            return readImport(rule, base);
+        const auto open = rule.find_first_of('{');
+        if (!rule.starts_with("@media") || open == rule.npos)
+            return true; // litehtml reads nothing else
+        std::string media = rule.substr(6, open - 6);
+        litehtml::trim(media);
+        const auto close = rule.find_last_of('}');
+        return readsMediaList(media, sheetReader_) &&
+               readRules(rule.substr(open + 1, close == rule.npos ? rule.npos : close - open - 1), base);
+    }
+
+    /// Reads an import, and again, refused, where its media list cannot be read, so that a later ask may get
+    /// its sheet.
+    bool readImport(const std::string& rule, const std::string& base) {
+        const auto askCounts = askCounts_;
+        for (;;) {
             try {
-                litehtml::css().parse_stylesheet(text.c_str(), asker.c_str(), sheetReader_, nullptr);
-                return;
+                litehtml::css().parse_stylesheet(rule.c_str(), base.c_str(), sheetReader_, nullptr);
+                return true;
             } catch (const std::exception&) {
+                if (!pendingImport_)
+                    return false;
                 askCounts_ = askCounts;
-                if (pendingImport_) {
-                    served_.erase(pendingImport_->sheet);
-                    verdict_.refused.insert(*std::exchange(pendingImport_, std::nullopt));
-                    continue;
-                }
-                served_ = served;
-                if (entry.sheet)
-                    verdict_.leftOut.insert(*entry.sheet);
-                else
-                    isPageReadable_ = false;
-                return;
+                served_.erase(pendingImport_->sheet);
+                verdict_.refused.insert(*std::exchange(pendingImport_, std::nullopt));
             }
         }
     }
@@ -456,7 +495,6 @@ private:
     std::set<std::string> served_;
     std::deque<Entry> waiting_;
     std::optional<SheetAsk> pendingImport_; ///< served a stand-in, and its media list not read yet
-    std::optional<std::string> refusesImportsOf_;
     bool isReadingLink_ = false;
     bool linkMediaReads_ = true;
     bool isPageReadable_ = true;
