@@ -21,6 +21,15 @@ std::string sheet(int number) {
     return text;
 }
 
+/// Opens the server's page in a web view and waits until it has settled, once for each iteration.
+void openUntilSettled(benchmark::State& state, const support::Server& server) {
+    support::Rig rig;
+    for (auto _ : state) {
+        rig.services().webViews.showWebPopup(rig, {.area = {0, 0, 320, 480}, .url = server.url("/")});
+        rig.settle();
+    }
+}
+
 /// A web view that opens a page linking `count` such sheets, all answered in the same step. Where
 /// `isOneBroken`, the last holds a media list that litehtml cannot read, so that it has to be left out.
 void styledPage(benchmark::State& state) {
@@ -38,11 +47,7 @@ void styledPage(benchmark::State& state) {
     }
     server.answer("/", {.body = page + "<p class=s0r1>Fish</p><div class=s1><span>and chips</span></div>"});
 
-    support::Rig rig;
-    for (auto _ : state) {
-        rig.services().webViews.showWebPopup(rig, {.area = {0, 0, 320, 480}, .url = server.url("/")});
-        rig.settle();
-    }
+    openUntilSettled(state, server);
 }
 
 /// A web view that opens a page linking one sheet of 100 KB of imports of one other sheet. Where `isBroken`,
@@ -57,11 +62,7 @@ void importingPage(benchmark::State& state) {
     server.answer("/g.css", {.body = sheet(0)});
     server.answer("/", {.body = "<link rel=stylesheet href=a.css><p class=s0r1>Fish</p>"});
 
-    support::Rig rig;
-    for (auto _ : state) {
-        rig.services().webViews.showWebPopup(rig, {.area = {0, 0, 320, 480}, .url = server.url("/")});
-        rig.settle();
-    }
+    openUntilSettled(state, server);
 }
 
 BENCHMARK(importingPage)->Name("ImportingPage")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -98,10 +98,10 @@ public:
     Container(const PageSource& source, LaidOutPage& page, Size view)
         : viewport(view),
           canvas(*page.content),
-          source_(source),
           page_(page),
           baseUrl_(source.url),
-          graphics_(page.content->display().graphics()) {}
+          graphics_(page.content->display().graphics()),
+          source_(source) {}
     virtual ~Container() = default;
 
     Size viewport; ///< CSS pixels
@@ -265,7 +265,6 @@ private:
         return nullptr;
     }
 
-    const PageSource& source_;
     LaidOutPage& page_;
     std::string baseUrl_;
     Graphics& graphics_;
@@ -273,6 +272,8 @@ private:
     std::set<std::string> imported_;
 
 protected:
+    const PageSource& source_;
+
     /// Makes out an ask of litehtml's for a style sheet, and counts it.
     SheetAsk countAsk(const std::string& link, const std::string& asker) {
         std::string sheet = resolve(link, asker.c_str());
@@ -294,7 +295,7 @@ protected:
 class SheetChecker final : public Container {
 public:
     SheetChecker(const PageSource& source, LaidOutPage& scratch, Size view)
-        : Container(source, scratch, view), source_(source) {}
+        : Container(source, scratch, view) {}
 
     struct Verdict {
         std::set<std::string> leftOut; ///< sheets with a rule that litehtml cannot read
@@ -489,7 +490,6 @@ private:
         return nullptr;
     }
 
-    const PageSource& source_;
     litehtml::document::ptr sheetReader_;
     Verdict verdict_;
     std::set<std::string> served_;
