@@ -18,6 +18,12 @@ void Engine::step() {
 
     deliverInput();
     network.deliverAnswers();
+    std::erase_if(answerSources_, [](const Callback<void()>& source) { return !source; });
+    // A source may add another, which moves the others.
+    for (std::size_t i = 0; i < answerSources_.size(); ++i) {
+        const Callback<void()> source = answerSources_[i];
+        source();
+    }
     runtime.deliverPosted();
     audio.step();
 

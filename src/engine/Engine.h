@@ -4,6 +4,7 @@
 #include "engine/display/Display.h"
 #include "engine/net/Network.h"
 #include "engine/physics/Physics.h"
+#include "engine/runtime/Callback.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scenes/SceneManager.h"
 
@@ -44,6 +45,11 @@ public:
     /// How the device is held now.
     Orientation orientation() const { return orientation_; }
 
+    /// Has the host's own answers delivered in each step, right after the network's.
+    void addAnswerSource(const Owner& owner, std::function<void()> deliver) {
+        answerSources_.emplace_back(owner, std::move(deliver));
+    }
+
     Runtime runtime;
     Network network{runtime};
     Audio audio;
@@ -59,6 +65,7 @@ private:
     void deliver(Orientation orientation);
 
     std::vector<Input> input_;
+    std::vector<Callback<void()>> answerSources_;
     std::int64_t steps_ = 0;
     bool isSuspended_ = false;
     Orientation orientation_ = runtime.device.orientation;

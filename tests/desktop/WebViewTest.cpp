@@ -1,10 +1,15 @@
+#include "desktop/DesktopServices.h"
+#include "desktop/Host.h"
 #include "desktop/Pixels.h"
 #include "engine/services/Services.h"
 #include "engine/services/WebViews.h"
 #include "support/Rig.h"
 #include "support/Server.h"
 
+#include <signal.h>
+
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -302,6 +307,128 @@ TEST_F(WebView, ThePopupIsReplacedByTheNextAndClosesOnBackOnlyWhenAsked) {
     settle();
     EXPECT_FALSE(views.isWebPopupShown());
     EXPECT_EQ(traced("page").size(), 2u);
+}
+
+/// A page that keeps litehtml busy for good: CSS tables nested deep multiply its cost.
+std::string endlessPage() {
+    std::string page;
+    for (int i = 0; i < 20; ++i)
+        page += "<div style=display:table><div style=display:table-cell>";
+    return page + "Fish";
+}
+
+/// A page that takes a renderer far more memory than the others here.
+std::string largePage() {
+    std::string page;
+    while (page.size() < 250 * 1024)
+        page += "<p>fish";
+    return page;
+}
+
+bool isGone(pid_t pid) {
+    return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+TEST_F(WebView, ARendererThatFailsFailsItsPageOnceAndTheNextPageShows) {
+    desktop::PageRenderers& renderers = host().desktopServices().webViews.renderers();
+    const struct {
+        const char* ending;
+        std::string page;
+        std::function<void(pid_t)> spoil; ///< once the renderer is laying the page out
+        std::function<void()> limit;      ///< before
+    } cases[] = {
+        {"it has ended", endlessPage(), [](pid_t pid) { ::kill(pid, SIGKILL); }, [] {}},
+        {"it passed its deadline", endlessPage(), [](pid_t) {}, [&] { renderers.deadline = 300ms; }},
+        {"it passed its memory cap", largePage(), [](pid_t) {}, [&] { renderers.memoryCap = 128u << 20; }},
+    };
+    for (const auto& [ending, page, spoil, limit] : cases) {
+        Server server;
+        server.answer("/", {.body = "<body style='margin:0;background:#00f'><a href=bad>Bad</a>"});
+        server.answer("/bad", {.body = page});
+        server.answer("/good", {.body = "Fish"});
+        open({.url = server.url("/")});
+        renderers.deadline = desktop::kLayoutDeadline;
+        renderers.memoryCap = desktop::kRendererMemoryCap;
+        limit();
+
+        press("link:bad");
+        std::optional<pid_t> renderer;
+        while (!(renderer = renderers.busyRenderer())) {
+            engine().network.waitForTransfers();
+            step();
+            std::this_thread::sleep_for(1ms);
+        }
+        spoil(*renderer);
+        settle();
+        EXPECT_TRUE(isGone(*renderer)) << ending;
+        EXPECT_THAT(std::exchange(errors, {}), ElementsAre(LoadError::badResponse)) << ending;
+        EXPECT_TRUE(printed(std::string("A page renderer was ended: ") + ending)) << ending;
+        // The page that was shown stays.
+        EXPECT_THAT(texts(), ElementsAre("Bad")) << ending;
+        EXPECT_THAT(pixel({355, 235}), LooksLike(kBlue)) << ending;
+
+        renderers.deadline = desktop::kLayoutDeadline;
+        renderers.memoryCap = desktop::kRendererMemoryCap;
+        wait(1s);
+        open({.url = server.url("/good")});
+        EXPECT_THAT(texts(), ElementsAre("Fish")) << ending;
+        EXPECT_THAT(errors, IsEmpty()) << ending;
+        console.clear();
+    }
+}
+
+TEST_F(WebView, ARendererHoldsOnlyItsPipesAndMayOnlyCompute) {
+    FILE* const check =
+        ::popen((desktop::rendererBesideThisProgram().string() + " --check-sandbox").c_str(), "r");
+    ASSERT_TRUE(check);
+    std::string said(4096, '\0');
+    said.resize(std::fread(said.data(), 1, said.size(), check));
+    EXPECT_EQ(::pclose(check), 0) << said;
+    EXPECT_EQ(said, "open a file: refused\nmake a socket: refused\nstart a program: refused\n"
+                    "signal another process: refused\nread another descriptor: refused\n");
+
+    // A renderer of the game's, as it serves a page.
+    desktop::PageRenderers& renderers = host().desktopServices().webViews.renderers();
+    writeDocument("endless.html", endlessPage());
+    services().webViews.showWebPopup(
+        *this, {.area = kArea, .url = "endless.html", .baseDirectory = Directory::documents});
+    std::optional<pid_t> renderer;
+    while (!(renderer = renderers.busyRenderer())) {
+        step();
+        std::this_thread::sleep_for(1ms);
+    }
+    std::vector<std::string> descriptors;
+    for (const auto& entry : std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", *renderer)))
+        descriptors.push_back(entry.path().filename().string());
+    std::ranges::sort(descriptors);
+    EXPECT_THAT(descriptors, ElementsAre("0", "1", "2"));
+    const std::string status = engine::readFile(fmt::format("/proc/{}/status", *renderer)).value_or("");
+    EXPECT_THAT(status, testing::HasSubstr("Seccomp:\t2"));
+    EXPECT_FALSE(printed("without its sandbox"));
+}
+
+TEST_F(WebView, ARendererThatCannotBeStartedFailsEveryPageAndIsToldOfOnce) {
+    desktop::PageRenderers& renderers = host().desktopServices().webViews.renderers();
+    renderers.program = dataDirectory() / "no-renderer";
+    std::vector<std::string> messages;
+    for (int page = 0; page < 2; ++page) {
+        services().webViews.showWebPopup(*this, {.area = kArea,
+                                                 .url = "my page.html",
+                                                 .baseDirectory = Directory::documents,
+                                                 .urlRequest = [&](const UrlRequest& request) {
+                                                     if (request.errorCode)
+                                                         messages.push_back(request.errorMessage);
+                                                     return true;
+                                                 }});
+        writeDocument("my page.html", "Fish");
+        settle();
+    }
+    const std::string why =
+        "The page renderer cannot be started: " + renderers.program.string() + ": No such file or directory.";
+    EXPECT_THAT(messages,
+                ElementsAre("The page cannot be shown. " + why, "The page cannot be shown. " + why));
+    EXPECT_EQ(std::ranges::count(console, why), 1);
+    EXPECT_FALSE(sees("Fish"));
 }
 
 } // namespace

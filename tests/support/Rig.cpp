@@ -1,5 +1,6 @@
 #include "support/Rig.h"
 
+#include "desktop/DesktopServices.h"
 #include "desktop/Devices.h"
 #include "desktop/Host.h"
 #include "desktop/dialogs/WindowAlerts.h"
@@ -98,10 +99,12 @@ void Rig::wait(Millis time) {
 }
 
 void Rig::settle() {
+    desktop::PageRenderers& renderers = host().desktopServices().webViews.renderers();
     do {
         engine().network.waitForTransfers();
+        renderers.waitForLayouts();
         step();
-    } while (engine().network.isBusy() && !engine().isSuspended());
+    } while ((engine().network.isBusy() || renderers.isBusy()) && !engine().isSuspended());
 }
 
 void Rig::skipWallTime(std::chrono::seconds time) {

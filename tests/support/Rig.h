@@ -58,8 +58,8 @@ public:
     void step(int count = 1);
     /// Steps until at least `time` has passed.
     void wait(engine::Millis time);
-    /// Waits in real time for the web requests in flight and steps to deliver their answers, until those ask
-    /// for nothing more. It steps at least once.
+    /// Waits in real time for the web requests and the page layouts in flight and steps to deliver their
+    /// answers, until those ask for nothing more. It steps at least once.
     void settle();
     /// Moves the calendar clock alone, as a night does between two runs. It starts at noon UTC on
     /// 15 January 2024 and otherwise keeps pace with the steps.

@@ -2,6 +2,7 @@
 
 #include "desktop/graphics/Pixels.h"
 #include "engine/runtime/Error.h"
+#include "engine/runtime/Files.h"
 
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
@@ -44,8 +45,17 @@ std::string findFontFile(const std::string& name) {
     return reinterpret_cast<const char*>(file);
 }
 
-TtfFont openFont(const std::string& file) {
-    TtfFont font(TTF_OpenFont(file.c_str(), kMeasuringSize), TTF_CloseFont);
+std::string readFontFile(const std::string& file) {
+    auto bytes = engine::readFile(file);
+    if (!bytes)
+        throw engine::Error("Cannot read the font " + file);
+    return std::move(*bytes);
+}
+
+TtfFont openFont(const std::string& bytes, const std::string& file) {
+    TtfFont font(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE,
+                                kMeasuringSize),
+                 TTF_CloseFont);
     if (!font)
         throwSdlError("Cannot read the font " + file);
     TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
@@ -54,11 +64,15 @@ TtfFont openFont(const std::string& file) {
 
 } // namespace
 
+/// A face is read whole into memory, so that it holds no file open: the page renderer measures text after it
+/// has given up its files.
 struct Fonts::Face {
-    explicit Face(const std::string& file) : measuring(openFont(file)), drawing(openFont(file)) {
+    explicit Face(const std::string& file)
+        : bytes(readFontFile(file)), measuring(openFont(bytes, file)), drawing(openFont(bytes, file)) {
         TTF_SetFontHinting(drawing.get(), TTF_HINTING_LIGHT_SUBPIXEL);
     }
 
+    std::string bytes;
     TtfFont measuring;
     TtfFont drawing;
     int drawingPoints = 0;

@@ -160,4 +160,34 @@ void PageCanvas::popClip() {
         clipped.removeSelf();
 }
 
+void paintPage(Group& root, const std::vector<PageStroke>& drawing,
+               const std::function<std::shared_ptr<const Texture>(const std::string&)>& pictureAt,
+               const std::function<void(const std::string&)>& onLink) {
+    PageCanvas canvas(root);
+    const auto paint = [&](const auto& stroke) {
+        using T = std::decay_t<decltype(stroke)>;
+        if constexpr (std::is_same_v<T, stroke::Fill>)
+            canvas.fill(stroke.area, stroke.color, stroke.cornerRadius);
+        else if constexpr (std::is_same_v<T, stroke::Outline>)
+            canvas.outline(stroke.area, stroke.color, stroke.width, stroke.cornerRadius);
+        else if constexpr (std::is_same_v<T, stroke::Tile>) {
+            if (auto picture = pictureAt(stroke.picture))
+                canvas.tile(std::move(picture), stroke.place, stroke.area, stroke.repeatsAcross,
+                            stroke.repeatsDown);
+        } else if constexpr (std::is_same_v<T, stroke::Word>)
+            canvas.addWord(stroke.text, stroke.style, stroke.box);
+        else if constexpr (std::is_same_v<T, stroke::FinishText>)
+            canvas.finishText();
+        else if constexpr (std::is_same_v<T, stroke::Link>)
+            canvas.addLink(stroke.id, stroke.boxes, [onLink, url = stroke.url] { onLink(url); });
+        else if constexpr (std::is_same_v<T, stroke::PushClip>)
+            canvas.pushClip(stroke.area);
+        else
+            canvas.popClip();
+    };
+    for (const PageStroke& stroke : drawing)
+        std::visit(paint, stroke);
+    canvas.finishText();
+}
+
 } // namespace desktop

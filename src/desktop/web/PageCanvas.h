@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/web/PageWire.h"
 #include "engine/display/Graphics.h"
 #include "engine/display/Group.h"
 
@@ -11,14 +12,6 @@ namespace desktop {
 /// Takes the pieces of a page in painting order and makes display objects of them in a group.
 class PageCanvas {
 public:
-    struct TextStyle {
-        engine::Font font;
-        engine::Color color;
-        bool isUnderlined = false;
-
-        bool operator==(const TextStyle&) const = default;
-    };
-
     explicit PageCanvas(engine::Group& root) : display_(root.display()), groups_{&root} {}
 
     void fill(const engine::Bounds& area, engine::Color color, double cornerRadius = 0);
@@ -52,5 +45,10 @@ private:
     std::vector<engine::Group*> groups_; ///< the root, and one for each clip in force
     std::optional<Run> run_;
 };
+
+/// Makes a page's strokes in the group. A tile of a picture that `pictureAt` does not have is left out.
+void paintPage(engine::Group& root, const std::vector<PageStroke>& drawing,
+               const std::function<std::shared_ptr<const engine::Texture>(const std::string&)>& pictureAt,
+               const std::function<void(const std::string&)>& onLink);
 
 } // namespace desktop

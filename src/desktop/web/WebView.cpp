@@ -1,6 +1,7 @@
 #include "desktop/web/WebView.h"
 
 #include "desktop/graphics/SdlGraphics.h"
+#include "desktop/web/PageCanvas.h"
 #include "engine/Engine.h"
 #include "engine/display/Shapes.h"
 #include "engine/net/Url.h"
@@ -37,9 +38,10 @@ bool isWebUrl(std::string_view url) {
 
 } // namespace
 
-WebView::WebView(Engine& engine, const Owner& owner, WebViewOptions options)
+WebView::WebView(Engine& engine, PageRenderers& renderers, const Owner& owner, WebViewOptions options)
     : NativeView(engine.display, Depth::page),
       engine_(engine),
+      renderers_(renderers),
       size_(options.area.size()),
       listener_(
           owner, options.urlRequest ? options.urlRequest : [](const UrlRequest&) { return true; }) {
@@ -120,38 +122,68 @@ void WebView::receive(const std::string& url, const WebResponse& response) {
 }
 
 void WebView::showPage(const std::string& url, std::string html) {
-    if (!canLayOut(html))
-        return fail(url, LoadError::badResponse, "The page is too large to show.");
     page_ = std::make_unique<Page>();
     page_->source = {.url = url, .html = std::move(html)};
-    scroll_ = 0;
     layOut();
     engine_.runtime.trace("page", withoutSecrets(url));
 }
 
 void WebView::layOut() {
     page_->isLayoutDue = false;
-    const auto layOutNow = [this] {
-        return layOutPage(display(), page_->source, size_, [this](const std::string& url) { navigate(url); });
-    };
-    std::optional<LaidOutPage> laidOut = layOutNow();
-    // Looking for the sheets that litehtml gives up on costs about as much as a layout, so it waits for one
-    // that fails.
-    if (!laidOut && leaveOutUnreadableStyleSheets(display(), page_->source, size_))
-        laidOut = layOutNow();
-    if (!laidOut)
-        return fail(page_->source.url, LoadError::badResponse, "The page cannot be shown.");
+    if (page_->hasFailed)
+        return;
+    // One layout of a page is in flight at a time; what arrives meanwhile goes into the next.
+    if (std::exchange(page_->isLayingOut, true)) {
+        page_->isStale = true;
+        return;
+    }
+    page_->isStale = false;
+    renderers_.layOut(*page_, {.source = page_->source, .view = size_},
+                      [this](PageRenderers::Result result) { show(std::move(result)); });
+}
 
+void WebView::show(PageRenderers::Result result) {
+    page_->isLayingOut = false;
+    if (!isAlive())
+        return;
+    const auto failPage = [this](std::string message) {
+        page_->hasFailed = true;
+        fail(page_->source.url, LoadError::badResponse, std::move(message));
+    };
+    if (!result.answer)
+        return failPage(std::move(result.failure));
+    PageAnswer& answer = *result.answer;
+    if (answer.outcome == PageOutcome::tooLarge)
+        return failPage("The page is too large to show.");
+    if (answer.outcome != PageOutcome::shown)
+        return failPage("The page cannot be shown.");
+
+    for (const std::string& url : answer.leftOutSheets)
+        page_->source.styleSheets[url].clear();
+    page_->source.refusedAsks.merge(answer.refusedAsks);
+    auto content = std::make_unique<Group>(display());
+    paintPage(
+        *content, answer.drawing,
+        [this](const std::string& url) {
+            const auto found = page_->pictures.find(url);
+            return found == page_->pictures.end() ? nullptr : found->second;
+        },
+        [this](const std::string& url) { navigate(url); });
+    content->setScale(answer.scale);
     if (content_)
         content_->removeSelf();
-    content_ = insert(*positionOf(*scrollBar_), std::move(laidOut->content));
-    contentHeight_ = laidOut->height;
+    content_ = insert(*positionOf(*scrollBar_), std::move(content));
+    contentHeight_ = answer.height;
+    if (!std::exchange(page_->isShown, true))
+        scroll_ = 0;
     scrollTo(scroll_);
 
-    for (const std::string& url : laidOut->missingStyleSheets)
+    for (const std::string& url : answer.missingStyleSheets)
         fetch(url, false);
-    for (const std::string& url : laidOut->missingPictures)
+    for (const std::string& url : answer.missingPictures)
         fetch(url, true);
+    if (page_->isStale)
+        layOut();
 }
 
 void WebView::fetch(const std::string& url, bool isPicture) {
@@ -161,10 +193,14 @@ void WebView::fetch(const std::string& url, bool isPicture) {
     engine_.network.request(*page_, {.url = url}, [this, url, isPicture](const WebResponse& response) {
         if (!response.isSuccess())
             return;
-        if (isPicture)
-            page_->source.pictures[url] = decodeImage(response.body);
-        else
+        if (isPicture) {
+            auto picture = decodeImage(response.body);
+            page_->source.pictures[url] =
+                picture ? std::optional(Size{1.0 * picture->width(), 1.0 * picture->height()}) : std::nullopt;
+            page_->pictures[url] = std::move(picture);
+        } else {
             page_->source.styleSheets[url] = response.body;
+        }
         // What arrives in one step is laid out once, at the end of that step's answers.
         if (!std::exchange(page_->isLayoutDue, true))
             engine_.runtime.timers.start(*page_, 0ms, [this] { layOut(); });

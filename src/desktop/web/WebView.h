@@ -1,8 +1,10 @@
 #pragma once
 
 #include "desktop/dialogs/NativeView.h"
-#include "desktop/web/PageLayout.h"
+#include "desktop/web/PageRenderers.h"
 #include "engine/services/WebViews.h"
+
+#include <set>
 
 namespace engine {
 class Engine;
@@ -12,11 +14,13 @@ struct WebResponse;
 
 namespace desktop {
 
-/// One web view: it loads pages, fetches what they need, and lets a finger scroll them and tap their links.
-/// Its origin is its top-left corner.
+/// One web view: it loads pages, fetches what they need, has them laid out by a page renderer, and lets a
+/// finger scroll them and tap their links. Its origin is its top-left corner. A page shows in the step after
+/// its renderer has answered; until then the view shows what it showed before.
 class WebView : public NativeView {
 public:
-    WebView(engine::Engine& engine, const engine::Owner& owner, engine::WebViewOptions options);
+    WebView(engine::Engine& engine, PageRenderers& renderers, const engine::Owner& owner,
+            engine::WebViewOptions options);
 
     void scrollBy(double distance) { scrollTo(scroll_ + distance); }
 
@@ -24,8 +28,14 @@ private:
     /// The page that is shown. The requests for its pictures and style sheets belong to it.
     struct Page : engine::Owner {
         PageSource source;
+        std::map<std::string, std::shared_ptr<const engine::Texture>>
+            pictures; ///< null for what was no picture
         std::set<std::string> requested;
-        bool isLayoutDue = false;
+        bool isLayoutDue = false; ///< at the end of this step's answers
+        bool isLayingOut = false;
+        bool isStale = false;   ///< something arrived while a layout was in flight
+        bool isShown = false;   ///< a layout of it has been shown
+        bool hasFailed = false; ///< its failure was told, and it is not laid out again
     };
     /// A page on its way.
     struct Load : engine::Owner {
@@ -39,12 +49,14 @@ private:
     void receive(const std::string& url, const engine::WebResponse& response);
     void showPage(const std::string& url, std::string html);
     void layOut();
+    void show(PageRenderers::Result result);
     void fetch(const std::string& url, bool isPicture);
 
     bool follow(const engine::TouchEvent& touch);
     void scrollTo(double offset);
 
     engine::Engine& engine_;
+    PageRenderers& renderers_;
     engine::Size size_;
     engine::Callback<bool(const engine::UrlRequest&)> listener_;
     std::optional<std::filesystem::path> ownFile_; ///< the only local file that may be loaded

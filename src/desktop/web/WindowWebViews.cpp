@@ -12,7 +12,8 @@ constexpr double kScrollPerNotch = 30;
 
 engine::Handle<engine::DisplayObject> WindowWebViews::newWebView(const engine::Owner& owner,
                                                                  engine::WebViewOptions options) {
-    return NativeView::show(std::make_unique<WebView>(engine_, owner, std::move(options)));
+    renderers_.warmUp();
+    return NativeView::show(std::make_unique<WebView>(engine_, renderers_, owner, std::move(options)));
 }
 
 void WindowWebViews::turnWheel(double notches) {

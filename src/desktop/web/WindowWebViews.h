@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/web/PageRenderers.h"
 #include "engine/services/WebViews.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ namespace desktop {
 /// address.
 class WindowWebViews : public engine::WebViews {
 public:
-    explicit WindowWebViews(engine::Engine& engine) : engine_(engine) {}
+    explicit WindowWebViews(engine::Engine& engine) : engine_(engine), renderers_(engine) {}
 
     engine::Handle<engine::DisplayObject> newWebView(const engine::Owner& owner,
                                                      engine::WebViewOptions options) override;
@@ -21,8 +22,12 @@ public:
     /// Scrolls the frontmost view as a mouse wheel does; positive notches go towards the top.
     void turnWheel(double notches);
 
+    /// Where the views' pages are laid out.
+    PageRenderers& renderers() { return renderers_; }
+
 private:
     engine::Engine& engine_;
+    PageRenderers renderers_;
 };
 
 } // namespace desktop

@@ -1,7 +1,6 @@
-#include "desktop/web/PageLayout.h"
+#include "renderer/PageLayout.h"
 
-#include "desktop/web/PageCanvas.h"
-#include "engine/display/Display.h"
+#include "desktop/graphics/Fonts.h"
 #include "engine/net/Url.h"
 
 #include <gumbo.h>
@@ -63,6 +62,11 @@ tr { display: table-row }
 td, th { display: table-cell; padding: 1px; vertical-align: middle }
 )css";
 
+/// A page's text is in the system font, upright or italic, in its regular or bold weight.
+std::string pageFontName(bool isBold, bool isItalic) {
+    return std::string(isBold ? kSystemFontBold : kSystemFont) + (isItalic ? "-italic" : "");
+}
+
 Color toColor(const litehtml::web_color& color) {
     return {1.0 * color.red, 1.0 * color.green, 1.0 * color.blue, 1.0 * color.alpha};
 }
@@ -92,20 +96,49 @@ double spannedCells(const GumboNode& node) {
     return cells;
 }
 
+/// Writes down the calls that paint a page, for a PageCanvas to make them.
+class PageRecorder {
+public:
+    explicit PageRecorder(std::vector<PageStroke>& drawing) : drawing_(drawing) {}
+
+    void fill(const Bounds& area, Color color, double cornerRadius = 0) {
+        drawing_.emplace_back(stroke::Fill{area, color, cornerRadius});
+    }
+    void outline(const Bounds& area, Color color, double width, double cornerRadius) {
+        drawing_.emplace_back(stroke::Outline{area, color, width, cornerRadius});
+    }
+    void tile(std::string picture, const Bounds& place, const Bounds& area, bool repeatsAcross,
+              bool repeatsDown) {
+        drawing_.emplace_back(stroke::Tile{std::move(picture), place, area, repeatsAcross, repeatsDown});
+    }
+    void addWord(std::string_view word, const TextStyle& style, const Bounds& box) {
+        drawing_.emplace_back(stroke::Word{std::string(word), style, box});
+    }
+    void finishText() { drawing_.emplace_back(stroke::FinishText{}); }
+    void addLink(std::string id, std::vector<Bounds> boxes, std::string url) {
+        drawing_.emplace_back(stroke::Link{std::move(id), std::move(boxes), std::move(url)});
+    }
+    void pushClip(const Bounds& area) { drawing_.emplace_back(stroke::PushClip{area}); }
+    void popClip() { drawing_.emplace_back(stroke::PopClip{}); }
+
+private:
+    std::vector<PageStroke>& drawing_;
+};
+
 /// What litehtml calls while it measures and draws one page.
 class Container : public litehtml::document_container {
 public:
-    Container(const PageSource& source, LaidOutPage& page, Size view)
+    Container(const PageSource& source, PageAnswer& page, Size view, Fonts& fonts)
         : viewport(view),
-          canvas(*page.content),
+          canvas(page.drawing),
           page_(page),
           baseUrl_(source.url),
-          graphics_(page.content->display().graphics()),
+          fonts_(fonts),
           source_(source) {}
     virtual ~Container() = default;
 
     Size viewport; ///< CSS pixels
-    PageCanvas canvas;
+    PageRecorder canvas;
 
     std::string resolve(std::string link, const char* base = nullptr) const {
         litehtml::trim(link);
@@ -119,10 +152,9 @@ public:
 private:
     litehtml::uint_ptr create_font(const char*, int size, int weight, litehtml::font_style style,
                                    unsigned decoration, litehtml::font_metrics* metrics) override {
-        const Font font{std::string(weight >= 600 ? kSystemFontBold : kSystemFont) +
-                            (style == litehtml::fontStyleItalic ? "-italic" : ""),
+        const Font font{pageFontName(weight >= 600, style == litehtml::fontStyleItalic),
                         1.0 * std::clamp(size, 1, kMaxFontSize)};
-        const double height = graphics_.lineHeight(font);
+        const double height = fonts_.lineHeight(font);
         metrics->height = litehtml::round_d(height);
         metrics->ascent = litehtml::round_d(height * kAscent);
         metrics->descent = metrics->height - metrics->ascent;
@@ -134,12 +166,12 @@ private:
     }
 
     int text_width(const char* text, litehtml::uint_ptr font) override {
-        return litehtml::round_d(graphics_.lineWidth(styles_.at(font - 1).font, text));
+        return litehtml::round_d(fonts_.lineWidth(styles_.at(font - 1).font, text));
     }
 
     void draw_text(litehtml::uint_ptr, const char* text, litehtml::uint_ptr font, litehtml::web_color color,
                    const litehtml::position& box) override {
-        PageCanvas::TextStyle style = styles_.at(font - 1);
+        TextStyle style = styles_.at(font - 1);
         style.color = toColor(color);
         canvas.addWord(text, style, toBounds(box));
     }
@@ -153,10 +185,10 @@ private:
         if (paint.is_root)
             area = area.united(Bounds::fromCorner({}, viewport));
         canvas.fill(area, toColor(paint.color), paint.border_radius.top_left_x);
-        if (const auto picture =
-                paint.image.empty() ? nullptr : pictureAt(paint.image, paint.baseurl.c_str())) {
+        std::string url = paint.image.empty() ? "" : resolve(paint.image, paint.baseurl.c_str());
+        if (!url.empty() && pictureSize(url)) {
             const bool repeats = paint.repeat == litehtml::background_repeat_repeat;
-            canvas.tile(picture,
+            canvas.tile(std::move(url),
                         toBounds({paint.position_x, paint.position_y, paint.image_size.width,
                                   paint.image_size.height}),
                         area, repeats || paint.repeat == litehtml::background_repeat_repeat_x,
@@ -189,23 +221,24 @@ private:
     }
     void del_clip() override { canvas.popClip(); }
 
-    std::shared_ptr<const Texture> pictureAt(const std::string& link, const char* base) {
-        const std::string url = resolve(link, base);
+    /// The size of a picture that has arrived; nothing where it has not, which asks for it, or where it was
+    /// no picture.
+    std::optional<Size> pictureSize(const std::string& url) {
         if (const auto found = source_.pictures.find(url); found != source_.pictures.end())
             return found->second;
         page_.missingPictures.insert(url);
-        return nullptr;
+        return std::nullopt;
     }
 
     void load_image(const char* link, const char* base, bool) override {
         if (*link)
-            pictureAt(link, base);
+            pictureSize(resolve(link, base));
     }
 
     void get_image_size(const char* link, const char* base, litehtml::size& size) override {
-        const auto picture = *link ? pictureAt(link, base) : nullptr;
-        size.width = picture ? picture->width() : 0;
-        size.height = picture ? picture->height() : 0;
+        const auto picture = *link ? pictureSize(resolve(link, base)) : std::nullopt;
+        size.width = picture ? static_cast<int>(picture->width) : 0;
+        size.height = picture ? static_cast<int>(picture->height) : 0;
     }
 
     void import_css(std::string& text, const std::string& link, std::string& base) override {
@@ -265,10 +298,10 @@ private:
         return nullptr;
     }
 
-    LaidOutPage& page_;
+    PageAnswer& page_;
     std::string baseUrl_;
-    Graphics& graphics_;
-    std::vector<PageCanvas::TextStyle> styles_; ///< litehtml's font handles count them from 1
+    Fonts& fonts_;
+    std::vector<TextStyle> styles_; ///< litehtml's font handles count them from 1
     std::set<std::string> imported_;
 
 protected:
@@ -294,8 +327,8 @@ protected:
 /// litehtml throws.
 class SheetChecker final : public Container {
 public:
-    SheetChecker(const PageSource& source, LaidOutPage& scratch, Size view)
-        : Container(source, scratch, view) {}
+    SheetChecker(const PageSource& source, PageAnswer& scratch, Size view, Fonts& fonts)
+        : Container(source, scratch, view, fonts) {}
 
     struct Verdict {
         std::set<std::string> leftOut; ///< sheets with a rule that litehtml cannot read
@@ -523,8 +556,7 @@ void collectBoxes(const litehtml::element::ptr& element, std::vector<Bounds>& bo
         collectBoxes(element->get_child(i), boxes);
 }
 
-} // namespace
-
+/// Laying out recurses, so a page must be of modest size and depth.
 bool canLayOut(const std::string& html) {
     if (html.size() > kMaxPageSize)
         return false;
@@ -537,10 +569,11 @@ bool canLayOut(const std::string& html) {
     return isModest;
 }
 
-std::optional<LaidOutPage> layOutPage(Display& display, const PageSource& source, Size view,
-                                      const std::function<void(const std::string&)>& onLink) try {
-    LaidOutPage page{.content = std::make_unique<Group>(display)};
-    Container container(source, page, view);
+/// Nothing where litehtml gives up on the page or on one of its style sheets, as it does by throwing on some
+/// damaged ones.
+std::optional<PageAnswer> layOut(const PageSource& source, Size view, Fonts& fonts) try {
+    PageAnswer page{.outcome = PageOutcome::shown};
+    Container container(source, page, view, fonts);
     litehtml::context context;
     context.load_master_stylesheet(kDefaultStyles);
     const auto document = litehtml::document::createFromUTF8(source.html.c_str(), &container, &context);
@@ -559,28 +592,56 @@ std::optional<LaidOutPage> layOutPage(Display& display, const PageSource& source
         const std::string href = anchor->get_attr("href", "");
         std::vector<Bounds> boxes;
         collectBoxes(anchor, boxes);
-        container.canvas.addLink("link:" + href, boxes,
-                                 [onLink, url = container.resolve(href)] { onLink(url); });
+        container.canvas.addLink("link:" + href, std::move(boxes), container.resolve(href));
     }
 
-    page.content->setScale(scale);
+    page.scale = scale;
     page.height = document->height() * scale;
     return page;
 } catch (const std::exception&) {
     return std::nullopt;
 }
 
-bool leaveOutUnreadableStyleSheets(Display& display, PageSource& source, Size view) {
-    LaidOutPage scratch{.content = std::make_unique<Group>(display)};
+/// As a browser leaves out what it cannot parse, empties each style sheet with a rule that litehtml cannot
+/// read, and refuses each link or import whose media list it cannot read. That costs about a reading of the
+/// page and of each sheet, but no layout. Nothing where the page's own styles cannot be read.
+std::optional<SheetChecker::Verdict> findUnreadableStyleSheets(const PageSource& source, Size view,
+                                                               Fonts& fonts) {
+    PageAnswer scratch;
     litehtml::context context;
     context.load_master_stylesheet(kDefaultStyles);
-    const auto verdict = SheetChecker(source, scratch, view).check(context);
-    if (!verdict)
-        return false;
+    return SheetChecker(source, scratch, view, fonts).check(context);
+}
+
+} // namespace
+
+void loadPageFonts(Fonts& fonts) {
+    for (const bool isBold : {false, true})
+        for (const bool isItalic : {false, true})
+            fonts.lineHeight({pageFontName(isBold, isItalic)});
+}
+
+PageAnswer layOutPage(const PageRequest& request, Fonts& fonts) {
+    if (!canLayOut(request.source.html))
+        return {.outcome = PageOutcome::tooLarge};
+    if (auto page = layOut(request.source, request.view, fonts))
+        return std::move(*page);
+
+    // Looking for the sheets that litehtml gives up on costs about as much as a layout, so it waits for one
+    // that fails.
+    const auto verdict = findUnreadableStyleSheets(request.source, request.view, fonts);
+    if (!verdict || (verdict->leftOut.empty() && verdict->refused.empty()))
+        return {.outcome = PageOutcome::cannotBeShown};
+    PageSource source = request.source;
     for (const std::string& url : verdict->leftOut)
         source.styleSheets[url].clear();
     source.refusedAsks.insert(verdict->refused.begin(), verdict->refused.end());
-    return !verdict->leftOut.empty() || !verdict->refused.empty();
+    auto page = layOut(source, request.view, fonts);
+    if (!page)
+        return {.outcome = PageOutcome::cannotBeShown};
+    page->leftOutSheets = verdict->leftOut;
+    page->refusedAsks = verdict->refused;
+    return std::move(*page);
 }
 
 } // namespace desktop

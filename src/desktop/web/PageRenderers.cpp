@@ -1,0 +1,310 @@
+#include "desktop/web/PageRenderers.h"
+
+#include "engine/Engine.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+extern char** environ;
+
+namespace desktop {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kRendererName = "fizoglub-renderer";
+constexpr const char* kCannotBeShown = "The page cannot be shown.";
+/// An answer is what to draw of a page of at most 256 KB, and far smaller than this.
+constexpr std::size_t kMaxAnswerSize = 64u << 20;
+/// As much as Linux lets a process give a pipe without privileges, so that a page and its answer mostly
+/// cross in one go.
+constexpr int kPipeSize = 1 << 20;
+/// How often a wait for the renderers looks at the clock and at their memory.
+constexpr int kWaitSliceMillis = 5;
+
+/// One end of a pipe, closed with this object.
+class PipeEnd {
+public:
+    PipeEnd() = default;
+    explicit PipeEnd(int descriptor) : descriptor_(descriptor) {}
+    PipeEnd(PipeEnd&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+    PipeEnd& operator=(PipeEnd&& other) noexcept {
+        std::swap(descriptor_, other.descriptor_);
+        return *this;
+    }
+    ~PipeEnd() {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+    }
+    int get() const { return descriptor_; }
+
+private:
+    int descriptor_ = -1;
+};
+
+/// Where the game runs without a standard input or output, a new descriptor may be one of those numbers,
+/// which the renderer's own descriptors are to take.
+PipeEnd aboveStandardStreams(int descriptor) {
+    if (descriptor > STDERR_FILENO)
+        return PipeEnd(descriptor);
+    PipeEnd moved(::fcntl(descriptor, F_DUPFD_CLOEXEC, STDERR_FILENO + 1));
+    ::close(descriptor);
+    if (moved.get() < 0)
+        throw std::system_error(errno, std::generic_category(), "cannot make a pipe");
+    return moved;
+}
+
+std::pair<PipeEnd, PipeEnd> makePipe() {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0)
+        throw std::system_error(errno, std::generic_category(), "cannot make a pipe");
+    PipeEnd readEnd = aboveStandardStreams(ends[0]);
+    PipeEnd writeEnd = aboveStandardStreams(ends[1]);
+    ::fcntl(writeEnd.get(), F_SETPIPE_SZ, kPipeSize);
+    return {std::move(readEnd), std::move(writeEnd)};
+}
+
+/// What the process holds in memory now, or nothing where it cannot be told.
+std::optional<std::size_t> residentBytes(pid_t pid) {
+    std::ifstream statm(fmt::format("/proc/{}/statm", pid));
+    std::size_t size = 0;
+    std::size_t resident = 0;
+    if (!(statm >> size >> resident))
+        return std::nullopt;
+    return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+} // namespace
+
+std::filesystem::path rendererBesideThisProgram() {
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return (error ? std::filesystem::path(kRendererName) : self.parent_path() / kRendererName);
+}
+
+/// One renderer process and its two pipes: requests go to its standard input, answers come from its standard
+/// output. Its standard error is the game's.
+class PageRenderers::Renderer {
+public:
+    /// Throws a std::system_error where the program cannot be started.
+    explicit Renderer(const std::filesystem::path& program) {
+        auto [requestsIn, requestsOut] = makePipe();
+        auto [answersIn, answersOut] = makePipe();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, requestsIn.get(), STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, answersOut.get(), STDOUT_FILENO);
+        posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+        const std::string parent = std::to_string(::getpid());
+        std::string path = program.string();
+        char* arguments[] = {path.data(), const_cast<char*>("--parent"), const_cast<char*>(parent.c_str()),
+                             nullptr};
+        const int error = posix_spawn(&pid, path.c_str(), &actions, nullptr, arguments, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (error != 0)
+            throw std::system_error(error, std::generic_category(), path);
+        toRenderer_ = std::move(requestsOut);
+        fromRenderer_ = std::move(answersIn);
+        ::fcntl(toRenderer_.get(), F_SETFL, O_NONBLOCK);
+        ::fcntl(fromRenderer_.get(), F_SETFL, O_NONBLOCK);
+        startedAt = Clock::now();
+    }
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Ends the process at once and waits for it, so that nothing is left of it.
+    ~Renderer() {
+        ::kill(pid, SIGKILL);
+        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
+
+    bool isSent() const { return job && written == job->frame.size(); }
+
+    /// Sends what it can of the job's request without blocking. False where the renderer cannot take it.
+    bool send() {
+        while (job && written < job->frame.size()) {
+            const ssize_t count =
+                ::write(toRenderer_.get(), job->frame.data() + written, job->frame.size() - written);
+            if (count < 0)
+                return errno == EAGAIN || errno == EINTR;
+            written += static_cast<std::size_t>(count);
+        }
+        return true;
+    }
+
+    /// Reads what has come without blocking. False where the renderer has closed its end or broken the
+    /// protocol.
+    bool receive() {
+        char buffer[64 * 1024];
+        for (;;) {
+            const ssize_t count = ::read(fromRenderer_.get(), buffer, sizeof buffer);
+            if (count == 0)
+                return false;
+            if (count < 0)
+                return errno == EAGAIN || errno == EINTR;
+            inbox_.append(buffer, static_cast<std::size_t>(count));
+            if (inbox_.size() > kMaxAnswerSize + kFrameHeaderSize)
+                return false;
+        }
+    }
+
+    /// The next whole message that has come, without its length.
+    std::optional<std::string> nextMessage() {
+        if (inbox_.size() < kFrameHeaderSize)
+            return std::nullopt;
+        const std::size_t length = frameLength(inbox_);
+        if (inbox_.size() < kFrameHeaderSize + length)
+            return std::nullopt;
+        std::string message = inbox_.substr(kFrameHeaderSize, length);
+        inbox_.erase(0, kFrameHeaderSize + length);
+        return message;
+    }
+
+    /// Waits until the renderer can take more of its request or has said something, at most `time`.
+    void waitForWork(int millis) const {
+        pollfd ends[] = {{fromRenderer_.get(), POLLIN, 0},
+                         {toRenderer_.get(), static_cast<short>(job && !isSent() ? POLLOUT : 0), 0}};
+        ::poll(ends, 2, millis);
+    }
+
+    pid_t pid = -1;
+    Clock::time_point startedAt;
+    std::optional<RendererHello> hello;
+    std::optional<Job> job;
+    std::size_t written = 0;
+    Clock::time_point jobSentAt;
+
+private:
+    PipeEnd toRenderer_;
+    PipeEnd fromRenderer_;
+    std::string inbox_;
+};
+
+PageRenderers::PageRenderers(Engine& engine) : program(rendererBesideThisProgram()), engine_(engine) {
+    // A renderer that has ended must not end the game when a request is written to it.
+    ::signal(SIGPIPE, SIG_IGN);
+    engine.addAnswerSource(owner_, [this] { deliver(); });
+}
+
+PageRenderers::~PageRenderers() = default;
+
+void PageRenderers::layOut(const Owner& owner, const PageRequest& request, Listener listener) {
+    waiting_.push_back({{owner, std::move(listener)}, frameOf(request)});
+    pump();
+}
+
+void PageRenderers::warmUp() {
+    if (!renderer_)
+        start();
+}
+
+bool PageRenderers::isBusy() const {
+    return !waiting_.empty() || !finished_.empty() || (renderer_ && renderer_->job);
+}
+
+void PageRenderers::waitForLayouts() {
+    for (pump(); !waiting_.empty() || (renderer_ && renderer_->job); pump()) {
+        if (renderer_)
+            renderer_->waitForWork(kWaitSliceMillis);
+    }
+}
+
+std::optional<pid_t> PageRenderers::busyRenderer() const {
+    const bool isBusy = renderer_ && renderer_->hello && renderer_->job && renderer_->isSent();
+    return isBusy ? std::optional(renderer_->pid) : std::nullopt;
+}
+
+void PageRenderers::start() {
+    try {
+        renderer_ = std::make_unique<Renderer>(program);
+    } catch (const std::system_error& error) {
+        const std::string why = fmt::format("The page renderer cannot be started: {}: {}.", program.string(),
+                                            error.code().message());
+        if (!std::exchange(hasToldOfStart_, true))
+            engine_.runtime.console.print(why);
+        for (; !waiting_.empty(); waiting_.pop_front())
+            finish(std::move(waiting_.front()), {.failure = fmt::format("{} {}", kCannotBeShown, why)});
+    }
+}
+
+void PageRenderers::pump() {
+    if (!renderer_ && !waiting_.empty())
+        start();
+    if (!renderer_)
+        return;
+    Renderer& renderer = *renderer_;
+    if (!renderer.job && !waiting_.empty()) {
+        renderer.job = std::move(waiting_.front());
+        waiting_.pop_front();
+        renderer.written = 0;
+        renderer.jobSentAt = Clock::now();
+    }
+    if (!renderer.send())
+        return end("it stopped reading its pipe");
+    const bool isOpen = renderer.receive();
+    try {
+        while (auto message = renderer.nextMessage()) {
+            if (!renderer.hello) {
+                renderer.hello = decodeHello(*message);
+                // A page's time begins once its renderer is ready.
+                renderer.jobSentAt = std::max(renderer.jobSentAt, Clock::now());
+                if (!renderer.hello->isSandboxed && !std::exchange(hasToldOfSandbox_, true))
+                    engine_.runtime.console.print("The page renderer runs without its sandbox: " +
+                                                  renderer.hello->whyNot);
+            } else if (renderer.job) {
+                finish(*std::exchange(renderer.job, std::nullopt), {.answer = decodeAnswer(*message)});
+                return pump();
+            } else {
+                throw WireError("The page renderer answered what it was not asked.");
+            }
+        }
+    } catch (const WireError& error) {
+        return end(error.what());
+    }
+    if (!isOpen)
+        return end("it has ended");
+
+    const auto now = Clock::now();
+    if (renderer.hello ? renderer.job && now - renderer.jobSentAt > deadline
+                       : now - renderer.startedAt > deadline)
+        return end("it passed its deadline");
+    if (renderer.job && residentBytes(renderer.pid).value_or(0) > memoryCap)
+        end("it passed its memory cap");
+}
+
+void PageRenderers::end(std::string_view why) {
+    std::optional<Job> job = std::move(renderer_->job);
+    const bool hasServed = renderer_->hello.has_value();
+    renderer_.reset();
+    engine_.runtime.console.print(fmt::format("A page renderer was ended: {}.", why));
+    if (job)
+        finish(std::move(*job), {.failure = kCannotBeShown});
+    // The next page gets a fresh renderer, started now so that it need not wait. One that could not even get
+    // ready is started again only for a page, so that a broken one is not started over and over.
+    if (hasServed)
+        start();
+}
+
+void PageRenderers::finish(Job job, Result result) {
+    finished_.emplace_back(std::move(job), std::move(result));
+}
+
+void PageRenderers::deliver() {
+    pump();
+    auto finished = std::exchange(finished_, {});
+    for (auto& [job, result] : finished)
+        job.listener(std::move(result));
+}
+
+} // namespace desktop

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "desktop/web/PageWire.h"
+#include "engine/runtime/Callback.h"
+#include "engine/runtime/Time.h"
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <deque>
+#include <filesystem>
+#include <memory>
+
+namespace engine {
+class Engine;
+}
+
+namespace desktop {
+
+/// How long a renderer may take over one page, in real time, before it is ended and the page fails.
+inline constexpr engine::Millis kLayoutDeadline = std::chrono::seconds(2);
+/// How much memory a renderer may hold, before it is ended and the page it lays out fails.
+inline constexpr std::size_t kRendererMemoryCap = 512u << 20;
+
+/// Lays pages out in page renderers: processes of this program's own, `fizoglub-renderer`, which it finds
+/// beside itself. Pages come from third parties, and whatever a page does to its renderer, a crash, a hang or
+/// all the memory, reaches the game only as a page that fails. A renderer is started ahead of the page that
+/// needs it, serves page after page, and is replaced when it has ended. None outlives this object.
+///
+/// The game never waits for a renderer: what it answers is delivered at the start of a later step, as the
+/// network's answers are.
+class PageRenderers {
+public:
+    /// The page's answer, or nothing where its renderer failed, and then why, fit to show.
+    struct Result {
+        std::optional<PageAnswer> answer;
+        std::string failure;
+    };
+    using Listener = std::function<void(Result)>;
+
+    explicit PageRenderers(engine::Engine& engine);
+    PageRenderers(const PageRenderers&) = delete;
+    PageRenderers& operator=(const PageRenderers&) = delete;
+    ~PageRenderers();
+
+    /// Lays pages out one after the other, in the order asked.
+    void layOut(const engine::Owner& owner, const PageRequest& request, Listener listener);
+    /// Starts a renderer unless one runs, so that the next page need not wait for one to start.
+    void warmUp();
+
+    /// Whether a layout is still to be delivered.
+    bool isBusy() const;
+    /// Blocks until every layout asked for has its answer or has failed, and delivers nothing. For runs on a
+    /// virtual clock.
+    void waitForLayouts();
+    /// The renderer that has a whole page and lays it out now, if any.
+    std::optional<pid_t> busyRenderer() const;
+
+    /// For tests and tools; they apply from the next renderer on, and the deadline from the next page.
+    std::filesystem::path program;
+    engine::Millis deadline = kLayoutDeadline;
+    std::size_t memoryCap = kRendererMemoryCap;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    struct Job {
+        engine::Callback<void(Result)> listener;
+        std::string frame;
+    };
+    class Renderer;
+
+    /// Moves the renderer on: starts it, sends, reads and checks it, and ends it where it fails.
+    void pump();
+    void start();
+    void end(std::string_view why);
+    void finish(Job job, Result result);
+    void deliver();
+
+    engine::Engine& engine_;
+    std::unique_ptr<Renderer> renderer_;
+    std::deque<Job> waiting_;
+    std::vector<std::pair<Job, Result>> finished_;
+    bool hasToldOfSandbox_ = false;
+    bool hasToldOfStart_ = false;
+    engine::Owner owner_;
+};
+
+/// The renderer program beside this one.
+std::filesystem::path rendererBesideThisProgram();
+
+} // namespace desktop
