@@ -1,10 +1,19 @@
+#include "desktop/DesktopServices.h"
+#include "desktop/Host.h"
+#include "desktop/graphics/Fonts.h"
+#include "desktop/graphics/SdlGraphics.h"
+#include "desktop/web/PageCanvas.h"
+#include "engine/runtime/Files.h"
 #include "engine/services/Services.h"
 #include "engine/services/WebViews.h"
+#include "renderer/PageLayout.h"
 #include "support/Rig.h"
 #include "support/Server.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+
+#include <thread>
 
 namespace {
 
@@ -64,6 +73,173 @@ void importingPage(benchmark::State& state) {
 
     openUntilSettled(state, server);
 }
+
+/// A page as a web view has it once all that it refers to has arrived: the request for its layout, and the
+/// pictures decoded.
+struct ArrivedPage {
+    desktop::PageRequest request;
+    std::map<std::string, std::shared_ptr<const Texture>> pictures;
+
+    void addPicture(const std::string& url, const std::filesystem::path& file) {
+        auto picture = desktop::decodeImage(readFile(support::sourceDirectory() / file).value_or(""));
+        request.source.pictures[url] = Size{1.0 * picture->width(), 1.0 * picture->height()};
+        pictures[url] = std::move(picture);
+    }
+
+    /// What the view does with the answer.
+    void show(Group& content, const desktop::PageAnswer& answer) const {
+        content.removeChildren();
+        desktop::paintPage(
+            content, answer.drawing,
+            [this](const std::string& url) {
+                const auto found = pictures.find(url);
+                return found == pictures.end() ? nullptr : found->second;
+            },
+            [](const std::string&) {});
+    }
+};
+
+/// A banner of the house ads: a picture of 320 by 50 in a link.
+ArrivedPage banner() {
+    ArrivedPage page;
+    page.request = {.source = {.url = "http://site.test/banner.html",
+                               .html =
+                                   "<body style='margin:0'><a href='http://site.test/more-games.html'><img "
+                                   "src='house-banner.png' width=320 height=50></a>"},
+                    .view = {320, 50}};
+    page.addPicture("http://site.test/house-banner.png", "examples/site/ads/house-banner.png");
+    return page;
+}
+
+/// A page that fills the screen: 20 KB of HTML with 24 pictures, and a sheet of 20 KB.
+ArrivedPage fullPage() {
+    constexpr const char* kIcons[] = {"coin-reef", "lantern-deep", "sail-sprint"};
+    ArrivedPage page;
+    std::string html = "<link rel=stylesheet href=look.css><body class=s0>";
+    for (int picture = 0; picture < 24; ++picture) {
+        const std::string name = fmt::format("{}-{}.png", kIcons[picture % 3], picture);
+        html +=
+            fmt::format("<div class=s{0}><img src='{1}' width=64 height=64><p class=s0r{0}><b>Game {0}</b> "
+                        "<a href='game{0}.html'>Play it</a></p></div>",
+                        picture, name);
+        page.addPicture("http://site.test/" + name,
+                        fmt::format("examples/site/icons/{}.png", kIcons[picture % 3]));
+    }
+    for (int paragraph = 0; html.size() < 20 * 1024; ++paragraph)
+        html += fmt::format("<p class=s0r{}>Fish swim <i>in</i> the sea, and the sea is wide and deep. <span>"
+                            "Number {}</span></p>",
+                            paragraph % 40, paragraph);
+    page.request = {.source = {.url = "http://site.test/games.html",
+                               .html = std::move(html),
+                               .styleSheets = {{"http://site.test/look.css", sheet(0)}}},
+                    .view = {320, 480}};
+    return page;
+}
+
+ArrivedPage arrivedPage(const benchmark::State& state) {
+    return state.range(0) == 0 ? banner() : fullPage();
+}
+
+/// From a page whose all has arrived to its display objects, through a renderer started ahead, as a web view
+/// has it, and in the step that shows it.
+void shownThroughRenderer(benchmark::State& state) {
+    const ArrivedPage page = arrivedPage(state);
+    support::Rig rig;
+    desktop::PageRenderers& renderers = rig.host().desktopServices().webViews.renderers();
+    Group& content = rig.stage().add<Group>(rig.display());
+    const auto layOut = [&] {
+        renderers.layOut(rig, page.request, [&](desktop::PageRenderers::Result result) {
+            if (!result.answer)
+                throw std::runtime_error(result.failure);
+            page.show(content, *result.answer);
+        });
+        renderers.waitForLayouts();
+        rig.step();
+    };
+    layOut(); // the first waits for the renderer to start
+    for (auto _ : state)
+        layOut();
+}
+
+/// The same, where the game lays the page out itself.
+void shownInProcess(benchmark::State& state) {
+    const ArrivedPage page = arrivedPage(state);
+    support::Rig rig;
+    desktop::Fonts fonts;
+    desktop::loadPageFonts(fonts);
+    Group& content = rig.stage().add<Group>(rig.display());
+    for (auto _ : state) {
+        page.show(content, desktop::layOutPage(page.request, fonts));
+        rig.step();
+    }
+}
+
+/// The longest step of the game, a step every two milliseconds, while the full page is laid out and until the
+/// step that shows it; or, without a page, of as many steps.
+void longestStep(benchmark::State& state) {
+    const bool hasPage = state.range(0) != 0;
+    const ArrivedPage page = fullPage();
+    support::Rig rig;
+    desktop::PageRenderers& renderers = rig.host().desktopServices().webViews.renderers();
+    Group& content = rig.stage().add<Group>(rig.display());
+    const auto step = [&rig] {
+        const auto start = std::chrono::steady_clock::now();
+        rig.step();
+        const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
+        std::this_thread::sleep_for(2ms);
+        return time.count();
+    };
+    /// Lays the page out and steps until it is shown: how many steps that took, and the longest.
+    const auto layOutWhileStepping = [&] {
+        bool isShown = false;
+        renderers.layOut(rig, page.request, [&](desktop::PageRenderers::Result result) {
+            page.show(content, *result.answer);
+            isShown = true;
+        });
+        int steps = 0;
+        double longest = 0;
+        while (!isShown) {
+            longest = std::max(longest, step());
+            ++steps;
+        }
+        return std::pair(steps, longest);
+    };
+    layOutWhileStepping(); // with a renderer that starts
+    const int steps = layOutWhileStepping().first;
+    for (auto _ : state) {
+        double longest = 0;
+        if (hasPage) {
+            longest = layOutWhileStepping().second;
+        } else {
+            for (int count = 0; count < steps; ++count)
+                longest = std::max(longest, step());
+        }
+        state.SetIterationTime(longest);
+    }
+}
+
+BENCHMARK(shownThroughRenderer)
+    ->Name("PageShown/Renderer")
+    ->ArgName("full")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(shownInProcess)
+    ->Name("PageShown/InProcess")
+    ->ArgName("full")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(longestStep)
+    ->Name("LongestStep")
+    ->ArgName("page")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 BENCHMARK(importingPage)->Name("ImportingPage")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
