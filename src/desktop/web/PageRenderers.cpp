@@ -130,6 +130,7 @@ public:
     }
 
     bool isSent() const { return job && written == job->frame.size(); }
+    bool hasAnswerBegun() const { return hello && !inbox_.empty(); }
 
     /// Sends what it can of the job's request without blocking. False where the renderer cannot take it.
     bool send() {
@@ -275,6 +276,10 @@ void PageRenderers::pump() {
     if (!isOpen)
         return end("it has ended");
 
+    // A renderer answers once it has laid the page out, so once an answer has begun to come, all that is left
+    // is for the game to read it, however long the game takes to come back to it.
+    if (renderer.hasAnswerBegun())
+        return;
     const auto now = Clock::now();
     if (renderer.hello ? renderer.job && now - renderer.jobSentAt > deadline
                        : now - renderer.startedAt > deadline)
