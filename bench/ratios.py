@@ -14,6 +14,8 @@ RATIOS = [
     ("64 style sheets with one that cannot be read against 64 that can", "StyledPage/64/1", "StyledPage/64/0", 3,
      False),
     ("100 KB of imports to refuse against as many that can be read", "ImportingPage/1", "ImportingPage/0", 5, False),
+    ("63 sheets that import each other and one that cannot be read against the 63 alone", "CrossImportingPage/1",
+     "CrossImportingPage/0", 3, False),
 ]
 
 
