@@ -20,6 +20,8 @@ namespace {
 using namespace engine;
 
 constexpr std::size_t kSheetSize = 20 * 1024;
+/// litehtml gives up on a media list with a leading comma.
+constexpr const char* kUnreadableRule = "@media (,min-width: 100px) { p { color: red } }";
 
 /// A style sheet of about 20 KB of plain rules.
 std::string sheet(int number) {
@@ -51,7 +53,7 @@ void styledPage(benchmark::State& state) {
         page += fmt::format("<link rel=stylesheet href={}>", name.substr(1));
         std::string text = sheet(number);
         if (isOneBroken && number == count - 1)
-            text += "@media (,min-width: 100px) { p { color: red } }";
+            text += kUnreadableRule;
         server.answer(name, {.body = text});
     }
     server.answer("/", {.body = page + "<p class=s0r1>Fish</p><div class=s1><span>and chips</span></div>"});
@@ -217,6 +219,37 @@ void longestStep(benchmark::State& state) {
         state.SetIterationTime(longest);
     }
 }
+
+/// A web view that opens a page linking 63 sheets, each of which imports all 63, about 88 KB in all. Where
+/// `isOneBroken`, the page links one more, whose media list litehtml cannot read, so that it has to be left
+/// out.
+void crossImportingPage(benchmark::State& state) {
+    constexpr int kCount = 63;
+    const bool isOneBroken = state.range(0) != 0;
+    support::Server server;
+    std::string imports;
+    for (int number = 0; number < kCount; ++number)
+        imports += fmt::format("@import url(s{}.css);\n", number);
+    std::string page;
+    for (int number = 0; number < kCount; ++number) {
+        page += fmt::format("<link rel=stylesheet href=s{}.css>", number);
+        server.answer(fmt::format("/s{}.css", number), {.body = imports});
+    }
+    if (isOneBroken) {
+        page += "<link rel=stylesheet href=broken.css>";
+        server.answer("/broken.css", {.body = kUnreadableRule});
+    }
+    server.answer("/", {.body = page + "<p>Fish</p>"});
+
+    openUntilSettled(state, server);
+}
+
+BENCHMARK(crossImportingPage)
+    ->Name("CrossImportingPage")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 BENCHMARK(shownThroughRenderer)
     ->Name("PageShown/Renderer")

@@ -16,6 +16,8 @@ RATIOS = [
     ("100 KB of imports to refuse against as many that can be read", "ImportingPage/1", "ImportingPage/0", 5, False),
     ("a full page shown through a renderer against laid out in the game", "PageShown/Renderer/full:1",
      "PageShown/InProcess/full:1", 1.5, False),
+    ("63 sheets that import each other and one that cannot be read against the 63 alone", "CrossImportingPage/1",
+     "CrossImportingPage/0", 3, False),
 ]
 
 

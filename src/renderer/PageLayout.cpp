@@ -419,6 +419,7 @@ private:
             return;
         }
         SheetAsk ask = countAsk(link, base);
+        asksCounted_.push_back(askCounts_.find({ask.asker, ask.sheet}));
         const auto found = source_.styleSheets.find(ask.sheet);
         if (source_.refusedAsks.contains(ask) || verdict_.refused.contains(ask) ||
             found == source_.styleSheets.end() || found->second.empty() ||
@@ -428,7 +429,7 @@ private:
             verdict_.refused.insert(std::move(ask));
             return;
         }
-        served_.insert(ask.sheet);
+        sheetsServed_.push_back(served_.insert(ask.sheet).first);
         if (isReadingLink_)
             waiting_.push_back({.sheet = ask.sheet});
         else
@@ -441,12 +442,10 @@ private:
     /// it served, and the page cannot be shown without a style.
     void read(Entry entry) {
         const std::string& text = entry.sheet ? source_.styleSheets.at(*entry.sheet) : entry.text;
-        const std::set<std::string> served = served_;
-        const auto askCounts = askCounts_;
+        const Mark before = mark();
         if (readRules(text.c_str(), entry.sheet.value_or("")))
             return;
-        served_ = served;
-        askCounts_ = askCounts;
+        undoTo(before);
         if (entry.sheet)
             verdict_.leftOut.insert(*entry.sheet);
         else
@@ -499,7 +498,7 @@ private:
     /// Reads an import, and again, refused, where its media list cannot be read, so that a later ask may get
     /// its sheet.
     bool readImport(const std::string& rule, const std::string& base) {
-        const auto askCounts = askCounts_;
+        const Mark before = mark();
         for (;;) {
             try {
                 litehtml::css().parse_stylesheet(rule.c_str(), base.c_str(), sheetReader_, nullptr);
@@ -507,11 +506,26 @@ private:
             } catch (const std::exception&) {
                 if (!pendingImport_)
                     return false;
-                askCounts_ = askCounts;
-                served_.erase(pendingImport_->sheet);
+                undoTo(before); // the ask of the import, and the sheet that it was served
                 verdict_.refused.insert(*std::exchange(pendingImport_, std::nullopt));
             }
         }
+    }
+
+    /// How far the asks counted and the sheets served had come. Marks nest as the readings do, so that a
+    /// reading that fails takes back what it and those within it changed, and no more.
+    struct Mark {
+        std::size_t asks = 0;
+        std::size_t sheets = 0;
+    };
+
+    Mark mark() const { return {.asks = asksCounted_.size(), .sheets = sheetsServed_.size()}; }
+
+    void undoTo(Mark before) {
+        for (; asksCounted_.size() > before.asks; asksCounted_.pop_back())
+            --asksCounted_.back()->second; // a count of 0 reads as none
+        for (; sheetsServed_.size() > before.sheets; sheetsServed_.pop_back())
+            served_.erase(sheetsServed_.back());
     }
 
     litehtml::element::ptr create_element(const char* tag, const litehtml::string_map&,
@@ -526,6 +540,9 @@ private:
     litehtml::document::ptr sheetReader_;
     Verdict verdict_;
     std::set<std::string> served_;
+    /// Each ask, and each sheet served, in turn, so that a reading that fails costs only what it changed.
+    std::vector<decltype(askCounts_)::iterator> asksCounted_;
+    std::vector<std::set<std::string>::iterator> sheetsServed_;
     std::deque<Entry> waiting_;
     std::optional<SheetAsk> pendingImport_; ///< served a stand-in, and its media list not read yet
     bool isReadingLink_ = false;

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <future>
 #include <mutex>
@@ -40,6 +41,7 @@ Answer answerWithFile(const std::filesystem::path& folder, const std::string& pa
 struct Server::State {
     httplib::Server server;
     int port = 0;
+    int socket = -1; ///< the one that listens
     std::thread thread;
     std::promise<void> closing;
     std::shared_future<void> closed = closing.get_future();
@@ -83,9 +85,16 @@ Server::Server() : state_(std::make_unique<State>()) {
     server.Get(".*", respond).Post(".*", respond).Put(".*", respond);
     // A connection that was kept alive would hold up the server's end.
     server.set_keep_alive_max_count(1);
+    server.set_socket_options([state = state_.get()](int socket) {
+        httplib::default_socket_options(socket);
+        state->socket = socket;
+    });
     state_->port = server.bind_to_any_port("127.0.0.1");
     if (state_->port < 0)
         throw std::runtime_error("Server: no loopback port is free");
+    // The library queues only five connections not yet accepted. A connection past those is dropped, and
+    // tried again a second later, as a web view's would be that asks for dozens of sheets at once.
+    ::listen(state_->socket, SOMAXCONN);
     state_->thread = std::thread([&server] { server.listen_after_bind(); });
     while (!server.is_running())
         std::this_thread::yield();
