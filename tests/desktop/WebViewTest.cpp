@@ -407,6 +407,23 @@ TEST_F(WebView, ARendererHoldsOnlyItsPipesAndMayOnlyCompute) {
     EXPECT_FALSE(printed("without its sandbox"));
 }
 
+TEST(WebViewRenderers, NoneOutlivesItsGame) {
+    pid_t renderer = 0;
+    {
+        Rig game;
+        game.writeDocument("endless.html", endlessPage());
+        game.services().webViews.showWebPopup(
+            game, {.area = kArea, .url = "endless.html", .baseDirectory = Directory::documents});
+        desktop::PageRenderers& renderers = game.host().desktopServices().webViews.renderers();
+        while (!renderers.busyRenderer()) {
+            game.step();
+            std::this_thread::sleep_for(1ms);
+        }
+        renderer = *renderers.busyRenderer();
+    }
+    EXPECT_TRUE(isGone(renderer));
+}
+
 TEST_F(WebView, ARendererThatCannotBeStartedFailsEveryPageAndIsToldOfOnce) {
     desktop::PageRenderers& renderers = host().desktopServices().webViews.renderers();
     renderers.program = dataDirectory() / "no-renderer";
