@@ -407,6 +407,25 @@ TEST_F(WebView, ARendererHoldsOnlyItsPipesAndMayOnlyCompute) {
     EXPECT_FALSE(printed("without its sandbox"));
 }
 
+TEST_F(WebView, APageThatIsClosedHoldsUpNoOther) {
+    desktop::PageRenderers& renderers = host().desktopServices().webViews.renderers();
+    writeDocument("endless.html", endlessPage());
+    services().webViews.showWebPopup(
+        *this, {.area = kArea, .url = "endless.html", .baseDirectory = Directory::documents});
+    while (!renderers.busyRenderer()) {
+        step();
+        std::this_thread::sleep_for(1ms);
+    }
+    const pid_t renderer = *renderers.busyRenderer();
+    services().webViews.cancelWebPopup();
+    openLocal("Fish");
+    EXPECT_TRUE(isGone(renderer));
+    EXPECT_TRUE(printed("A page renderer was ended: its page is gone."));
+    EXPECT_FALSE(printed("deadline"));
+    EXPECT_THAT(texts(), ElementsAre("Fish"));
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST(WebViewRenderers, NoneOutlivesItsGame) {
     pid_t renderer = 0;
     {

@@ -245,6 +245,10 @@ void PageRenderers::pump() {
     if (!renderer_)
         return;
     Renderer& renderer = *renderer_;
+    // Nobody waits for a page whose view is gone, and the next page need not wait for it either.
+    std::erase_if(waiting_, [](const Job& job) { return !job.listener; });
+    if (renderer.job && !renderer.job->listener)
+        return end("its page is gone");
     if (!renderer.job && !waiting_.empty()) {
         renderer.job = std::move(waiting_.front());
         waiting_.pop_front();
