@@ -14,6 +14,10 @@ RATIOS = [
     ("64 style sheets with one that cannot be read against 64 that can", "StyledPage/64/1", "StyledPage/64/0", 3,
      False),
     ("100 KB of imports to refuse against as many that can be read", "ImportingPage/1", "ImportingPage/0", 5, False),
+    ("custom properties that double at each level against ones that grow", "DamagedPage/0/1", "DamagedPage/0/0", 2,
+     False),
+    ("Roman numbers beyond 3999 against Roman numbers", "DamagedPage/1/1", "DamagedPage/1/0", 2, False),
+    ("a comment never closed against one closed", "DamagedPage/2/1", "DamagedPage/2/0", 2, False),
 ]
 
 
