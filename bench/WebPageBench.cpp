@@ -244,6 +244,35 @@ void crossImportingPage(benchmark::State& state) {
     openUntilSettled(state, server);
 }
 
+/// A web view that opens a page with one of the faults that litehtml would hang on, read as a browser reads
+/// it, or the same page without it, of the same size: 24 levels of custom properties that each use the one
+/// below twice, or the one below and the first; 100 items numbered in Roman from 2,000,000,000, or from
+/// 2,000; a sheet of 20 KB whose last comment is never closed, or is.
+void damagedPage(benchmark::State& state) {
+    const bool isDamaged = state.range(1) != 0;
+    support::Server server;
+    std::string page;
+    if (state.range(0) == 0) {
+        page = "<style>:root { --a0: x";
+        for (int level = 1; level <= 24; ++level)
+            page +=
+                fmt::format("; --a{}: var(--a{}) var(--a{})", level, level - 1, isDamaged ? level - 1 : 0);
+        page += "}</style>";
+    } else if (state.range(0) == 1) {
+        page = fmt::format("<ol start={} style=list-style-type:upper-roman>",
+                           isDamaged ? "2000000000" : "0000002000");
+        for (int item = 0; item < 100; ++item)
+            page += "<li>x";
+        page += "</ol>";
+    } else {
+        page = "<link rel=stylesheet href=s.css>";
+        server.answer("/s.css", {.body = sheet(0) + (isDamaged ? "/* a note" : "/* a note */")});
+    }
+    server.answer("/", {.body = page + "<p class=s0r1>Fish</p>"});
+
+    openUntilSettled(state, server);
+}
+
 BENCHMARK(crossImportingPage)
     ->Name("CrossImportingPage")
     ->Arg(0)
@@ -273,6 +302,12 @@ BENCHMARK(longestStep)
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
+
+BENCHMARK(damagedPage)
+    ->Name("DamagedPage")
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 BENCHMARK(importingPage)->Name("ImportingPage")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -18,6 +18,10 @@ RATIOS = [
      "PageShown/InProcess/full:1", 1.5, False),
     ("63 sheets that import each other and one that cannot be read against the 63 alone", "CrossImportingPage/1",
      "CrossImportingPage/0", 3, False),
+    ("custom properties that double at each level against ones that grow", "DamagedPage/0/1", "DamagedPage/0/0", 2,
+     False),
+    ("Roman numbers beyond 3999 against Roman numbers", "DamagedPage/1/1", "DamagedPage/1/0", 2, False),
+    ("a comment never closed against one closed", "DamagedPage/2/1", "DamagedPage/2/0", 2, False),
 ]
 
 

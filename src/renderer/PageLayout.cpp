@@ -1,12 +1,12 @@
 #include "renderer/PageLayout.h"
 
 #include "desktop/graphics/Fonts.h"
+#include "renderer/PageMends.h"
 #include "engine/net/Url.h"
 
 #include <gumbo.h>
 #include <litehtml.h>
 #include <litehtml/el_link.h>
-#include <litehtml/el_style.h>
 
 #include <charconv>
 #include <deque>
@@ -89,7 +89,7 @@ double spannedCells(const GumboNode& node) {
     if (node.type != GUMBO_NODE_ELEMENT)
         return 0;
     const GumboAttribute* const span = gumbo_get_attribute(&node.v.element.attributes, "colspan");
-    double cells = span ? std::abs(static_cast<double>(std::strtoll(span->value, nullptr, 10))) : 0;
+    double cells = span ? readColspan(span->value) : 0;
     const GumboVector& children = node.v.element.children;
     for (const void* child : std::span(children.data, children.length))
         cells += spannedCells(*static_cast<const GumboNode*>(child));
@@ -250,7 +250,7 @@ private:
         if (found == source_.styleSheets.end())
             page_.missingStyleSheets.insert(base);
         else if (imported_.insert(base).second) // a sheet may import itself
-            text = found->second;
+            text = withoutComments(found->second);
     }
 
     void set_base_url(const char* link) override {
@@ -293,9 +293,9 @@ private:
     void set_cursor(const char*) override {}
     void link(const litehtml::document::ptr&, const litehtml::element::ptr&) override {}
     void on_anchor_click(const char*, const litehtml::element::ptr&) override {}
-    litehtml::element::ptr create_element(const char*, const litehtml::string_map&,
-                                          const litehtml::document::ptr&) override {
-        return nullptr;
+    litehtml::element::ptr create_element(const char* tag, const litehtml::string_map&,
+                                          const litehtml::document::ptr& document) override {
+        return makeElement(tag, document);
     }
 
     PageAnswer& page_;
@@ -356,10 +356,10 @@ private:
     };
 
     /// A link that tells the checker about itself while litehtml asks for its sheet.
-    class Link final : public litehtml::el_link {
+    class Link final : public Mended<litehtml::el_link> {
     public:
         Link(const litehtml::document::ptr& document, SheetChecker& checker)
-            : el_link(document), checker_(checker) {}
+            : Mended(document), checker_(checker) {}
 
     private:
         void parse_attributes() override {
@@ -374,27 +374,18 @@ private:
     };
 
     /// A style of the page, which hands litehtml a stand-in where it would hand over its text.
-    class Style final : public litehtml::el_style {
+    class Style final : public StyleElement {
     public:
         Style(const litehtml::document::ptr& document, SheetChecker& checker)
-            : el_style(document), checker_(checker) {}
-
-        bool appendChild(const ptr& child) override {
-            children_.push_back(child);
-            return el_style::appendChild(child);
-        }
+            : StyleElement(document), checker_(checker) {}
 
     private:
         void parse_attributes() override {
-            std::string text;
-            for (const ptr& child : children_)
-                child->get_text(text);
-            checker_.waiting_.push_back({.text = std::move(text)});
+            checker_.waiting_.push_back({.text = text()});
             get_document()->add_stylesheet(kStandIn, kStandInBase, get_attr("media"));
         }
 
         SheetChecker& checker_;
-        litehtml::elements_vector children_;
     };
 
     static bool readsMediaList(const std::string& media, const litehtml::document::ptr& document) try {
@@ -443,7 +434,7 @@ private:
     void read(Entry entry) {
         const std::string& text = entry.sheet ? source_.styleSheets.at(*entry.sheet) : entry.text;
         const Mark before = mark();
-        if (readRules(text.c_str(), entry.sheet.value_or("")))
+        if (readRules(text, entry.sheet.value_or("")))
             return;
         undoTo(before);
         if (entry.sheet)
@@ -452,14 +443,13 @@ private:
             isPageReadable_ = false;
     }
 
-    /// Goes through the rules of a text the way that litehtml 0.6 does, to hand it each import and each
-    /// `@media` rule on its own, so that an import that fails costs another reading of that import alone. A
-    /// rule set holds no media list and is passed over. False where a media list of the text's own cannot be
-    /// read.
-    bool readRules(std::string text, const std::string& base) {
+    /// Goes through the rules of a text, mended as the layout reads it, the way that litehtml 0.6 does, to
+    /// hand it each import and each `@media` rule on its own, so that an import that fails costs another
+    /// reading of that import alone. A rule set holds no media list and is passed over. False where a media
+    /// list of the text's own cannot be read.
+    bool readRules(const std::string& sheet, const std::string& base) {
         constexpr const char* kSpace = " \n\r\t";
-        for (auto start = text.find("/*"); start != text.npos; start = text.find("/*"))
-            text.erase(start, text.find("*/", start + 2) - start + 2);
+        const std::string text = withoutComments(sheet);
         auto at = text.find_first_not_of(kSpace);
         while (at != text.npos) {
             while (at != text.npos && text[at] == '@') {
@@ -534,7 +524,7 @@ private:
             return std::make_shared<Link>(document, *this);
         if (std::strcmp(tag, "style") == 0)
             return std::make_shared<Style>(document, *this);
-        return nullptr;
+        return makeElement(tag, document);
     }
 
     litehtml::document::ptr sheetReader_;

@@ -1,4 +1,5 @@
 #include "desktop/Pixels.h"
+#include "desktop/graphics/Pixels.h"
 #include "engine/display/Image.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
@@ -8,6 +9,51 @@ namespace {
 
 using namespace engine;
 using namespace support;
+
+/// Files of a few dozen bytes, or of a few dozen kilobytes for PNG, that the decoders take for pictures of
+/// the given size, all of one colour.
+std::string littleEndian(std::initializer_list<std::pair<Uint32, int>> fields) {
+    std::string bytes;
+    for (const auto& [value, size] : fields)
+        for (int i = 0; i < size; ++i)
+            bytes += static_cast<char>(value >> 8 * i & 0xFF);
+    return bytes;
+}
+
+std::string gifOf(int width, int height) {
+    // A palette of red and black, then a frame whose data ends at once.
+    return "GIF89a" + littleEndian({{width, 2}, {height, 2}, {0x80, 1}, {0, 2}}) +
+           std::string("\xFF\0\0\0\0\0", 6) + "," + littleEndian({{0, 4}, {width, 2}, {height, 2}, {0, 1}}) +
+           std::string("\x02\x01\x2C\0;", 5);
+}
+
+std::string bmpOf(int width, int height) {
+    // Run-length encoded, with nothing but the end of the picture.
+    const std::string info = littleEndian({{40, 4},
+                                           {width, 4},
+                                           {height, 4},
+                                           {1, 2},
+                                           {8, 2},
+                                           {1, 4},
+                                           {2, 4},
+                                           {2835, 4},
+                                           {2835, 4},
+                                           {2, 4},
+                                           {0, 4}});
+    const std::string palette("\0\0\xFF\0\0\0\0\0", 8);
+    const std::string data("\0\x01", 2);
+    const std::size_t offset = 14 + info.size() + palette.size();
+    return "BM" + littleEndian({{offset + data.size(), 4}, {0, 4}, {offset, 4}}) + info + palette + data;
+}
+
+std::string webpOf(int width, int height) {
+    // Lossless, one colour, whose pixels take no bits.
+    std::string bytes(
+        "RIFF\x1C\0\0\0WEBPVP8L\x0F\0\0\0\x2F\0\0\0\0\x07\x10\xFD\x8F\xFE\x07\x22\xA2\xFF\x01\0", 36);
+    const Uint32 sizes =
+        (width - 1) | (height - 1) << 14 | (static_cast<unsigned char>(bytes[24]) & 0xF0) << 24;
+    return bytes.substr(0, 21) + littleEndian({{sizes, 4}}) + bytes.substr(25);
+}
 
 class Drawing : public testing::Test, public Rig {
 protected:
@@ -138,6 +184,39 @@ TEST_F(Drawing, OnlyAWholePictureLoads) {
             EXPECT_FALSE(display().findPicture(name, Directory::documents)) << name << broken.size();
         }
     }
+}
+
+TEST_F(Drawing, APictureIsDecodedOnlyWhereItsHeaderGivesASizeThatCanBeDrawn) {
+    // The decoders read a frame header and make room for its pixels before they find the data missing: each
+    // of these files, if decoded, takes as much memory as its size says.
+    const auto files = [this](int width, int height) {
+        // The decoder fills a picture whose data ends early with grey.
+        writeStripes(dataDirectory() / "small.jpg", {0xFFFF0000}, 16);
+        std::string jpeg = readDocument("small.jpg");
+        const auto frame = jpeg.find("\xFF\xC0");
+        jpeg.replace(frame + 5, 4,
+                     {static_cast<char>(height >> 8), static_cast<char>(height),
+                      static_cast<char>(width >> 8), static_cast<char>(width)});
+
+        const desktop::SdlPtr<SDL_Surface> indexed{
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 8, SDL_PIXELFORMAT_INDEX8)};
+        EXPECT_EQ(IMG_SavePNG(indexed.get(), (dataDirectory() / "indexed.png").c_str()), 0);
+        return std::map<std::string, std::string>{{"GIF", gifOf(width, height)},
+                                                  {"BMP", bmpOf(width, height)},
+                                                  {"WebP", webpOf(width, height)},
+                                                  {"JPEG", jpeg},
+                                                  {"PNG", readDocument("indexed.png")}};
+    };
+    for (const auto& [format, bytes] : files(64, 48)) {
+        const auto decoded = desktop::decodePicture(bytes);
+        ASSERT_TRUE(decoded) << format;
+        EXPECT_EQ(decoded->w * 1000 + decoded->h, 64'048) << format;
+    }
+    for (const auto& [format, bytes] : files(4097, 4096))
+        EXPECT_FALSE(desktop::decodePicture(bytes)) << format;
+    // Nor is a format whose size may come from anywhere in its text.
+    EXPECT_FALSE(
+        desktop::decodePicture(R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="48"/>)"));
 }
 
 } // namespace

@@ -16,6 +16,7 @@ namespace {
 using namespace engine;
 using namespace support;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::EndsWith;
 using testing::IsEmpty;
 using testing::Not;
@@ -178,6 +179,11 @@ TEST_F(WebView, APageWhoseOwnStylesCanBeReadIsShownWhateverItsSheets) {
                     fmt::format("@media screen {{ @import url(s{}.css){}; }}", pick(sheets), media()),
                     fmt::format("/* @import url(s{}.css) (,x); */", pick(sheets)),
                     std::string("body { margin: 0 }")}[pick(5)];
+            // A comment never closed hides the rest of its sheet, even where it opens at the second
+            // character.
+            if (pick(4) == 0)
+                text = std::string(pick(2), ' ') + text +
+                       fmt::format("/* @import url(s{}.css) (,x);", pick(sheets));
             server.answer(fmt::format("/{}/s{}.css", site, sheet), {.body = text});
         }
         std::string page;
@@ -203,6 +209,82 @@ TEST_F(WebView, APageWhoseOwnStylesCanBeReadIsShownWhateverItsSheets) {
         } else {
             EXPECT_THAT(std::exchange(errors, {}), Not(IsEmpty())) << page;
         }
+    }
+}
+
+TEST_F(WebView, APageThatLitehtmlWouldCrashOrHangOnIsShownAsABrowserShowsIt) {
+    // A picture of 8000 by 8000 pixels of one colour, which compresses to a few dozen kilobytes.
+    const desktop::SdlPtr<SDL_Surface> huge{
+        SDL_CreateRGBSurfaceWithFormat(0, 8000, 8000, 8, SDL_PIXELFORMAT_INDEX8)};
+    const SDL_Color red{255, 0, 0, 255};
+    SDL_SetPaletteColors(huge->format->palette, &red, 0, 1);
+    ASSERT_EQ(IMG_SavePNG(huge.get(), (dataDirectory() / "huge.png").c_str()), 0);
+    std::string chain = ":root { --a0: x";
+    for (int level = 1; level <= 24; ++level)
+        chain += fmt::format("; --a{}: var(--a{}) var(--a{})", level, level - 1, level - 1);
+    chain += "; border-top: 4px solid var(--a24, #0f0) }";
+
+    const struct {
+        std::string page;
+        std::map<std::string, std::string> files;
+        std::vector<std::string> texts;
+        Color background = kWhite; ///< at the bottom of the view
+        std::optional<Color> top;  ///< at its top left corner
+    } cases[] = {
+        // A comment never closed runs to the end of its text.
+        {"<style>body{background:#00f}</style><style>\n/* a note", {}, {}, kBlue},
+        {"<style>@/*", {}, {}},
+        {"<link rel=stylesheet href=a.css><style>body{background:#00f}</style><p>Fish",
+         {{"a.css", " /*"}},
+         {"Fish"},
+         kBlue},
+        // A custom property on a cycle, or on a chain that grows too long, has no value at the element, and a
+        // var() of it takes its fallback.
+        {"<style>*{--b:var(--b)}</style>x", {}, {"x"}},
+        {"<html style='--b: #f00'><body style='--a: var(--b); --b: var(--a); background: var(--b, #00f)'>x",
+         {},
+         {"x"},
+         kBlue},
+        {"<style>" + chain + " body{background:#00f}</style>x", {}, {"x"}, kBlue, kGreen},
+        {"<style>:root{--c:#00f} body{background:var(--c)}</style>x", {}, {"x"}, kBlue},
+        // Spans as HTML reads them, on a table's cells and on cells made by CSS.
+        {"<table><tr><td>a<tr><td>b<tr><td rowspan=2147483647>c</table>", {}, {"a", "b", "c"}},
+        {"<table><tr><td rowspan=2>a<td rowspan=0>b</table>", {}, {"a", "b"}},
+        {"<table><tbody><tr><td rowspan=0>a<td>b<tr><td>c</tbody><tbody><tr><td>d<td rowspan=-1>e</table>",
+         {},
+         {"a", "b", "c", "d", "e"}},
+        {"<div style=display:table><div style=display:table-row>"
+         "<div style=display:table-cell rowspan=0>a</div><div style=display:table-cell colspan=-5>b</div>",
+         {},
+         {"ab"}},
+        {"<table><tr><td colspan=2147483647>a<tr><td>b</table>", {}, {"a", "b"}},
+        // Roman numerals write 1 to 3999; a list goes on in decimal.
+        {"<ol start=3999 style=list-style-type:upper-roman><li>a<li>b</ol>"
+         "<ol start=2000000000 style=list-style-type:lower-roman><li>c</ol>",
+         {},
+         {"MMMCMXCIX.", "4000.", "2000000000.", "a", "b", "c"}},
+        // A picture whose header gives too many pixels is missing.
+        {"<body style=margin:0><img src=huge.png width=100 height=50><p>Fish",
+         {{"huge.png", readDocument("huge.png")}},
+         {"Fish"},
+         kWhite,
+         kWhite},
+    };
+    int site = 0;
+    for (const auto& [page, files, shown, background, top] : cases) {
+        Server server;
+        const std::string folder = fmt::format("/mends{}/", ++site);
+        server.answer(folder, {.body = page});
+        for (const auto& [name, file] : files)
+            server.answer(folder + name, {.body = file});
+        open({.url = server.url(folder)});
+        step();
+
+        EXPECT_THAT(texts(), ElementsAreArray(shown)) << page;
+        EXPECT_THAT(pixel({355, 235}), LooksLike(background)) << page;
+        if (top)
+            EXPECT_THAT(pixel({45, 42}), LooksLike(*top)) << page;
+        EXPECT_THAT(std::exchange(errors, {}), IsEmpty()) << page;
     }
 }
 
@@ -258,7 +340,10 @@ TEST_F(WebView, EachFailureHasItsCode) {
     for (int i = 0; i < 5000; ++i)
         deep += "<b>";
     server.answer("/deep", {.body = deep});
-    server.answer("/wide", {.body = "<table><tr><td colspan=3000000>Cell"});
+    std::string wide = "<table><tr>";
+    for (int i = 0; i < 11; ++i)
+        wide += "<td colspan=3000000>Cell";
+    server.answer("/wide", {.body = wide});
     server.answer("/unreadable",
                   {.body = "<style>@media (,min-width: 100px) { p { color: red } }</style>Fish"});
     server.answer("/mail", {.status = 302, .headers = {{"Location", "mailto:a@b.test"}}});

@@ -11,6 +11,8 @@ namespace desktop {
 
 /// No picture is wider or higher than this; every OpenGL driver of the last decade takes it.
 inline constexpr int kMaxPictureSide = 8192;
+/// Nor larger than this, which a few hundred bytes of a compressed file may announce.
+inline constexpr long long kMaxPicturePixels = 4096 * 4096;
 
 struct PixelSize {
     int width = 0;
@@ -20,7 +22,8 @@ struct PixelSize {
 /// What the header of a PNG file says, without decoding the rest. Nothing for any other file.
 std::optional<PixelSize> peekPngSize(const std::filesystem::path& path);
 
-/// With straight alpha. Null unless the bytes are a whole picture of a size that can be drawn.
+/// With straight alpha. Null unless the bytes are a whole PNG, JPEG, GIF, BMP or WebP picture of a size that
+/// can be drawn, which its header gives before anything is decoded.
 SdlPtr<SDL_Surface> decodePicture(std::string_view bytes);
 SdlPtr<SDL_Surface> loadPicture(const std::filesystem::path& path);
 

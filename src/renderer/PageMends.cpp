@@ -1,0 +1,423 @@
+#include "renderer/PageMends.h"
+
+#include <litehtml/el_anchor.h>
+#include <litehtml/el_base.h>
+#include <litehtml/el_body.h>
+#include <litehtml/el_break.h>
+#include <litehtml/el_div.h>
+#include <litehtml/el_font.h>
+#include <litehtml/el_image.h>
+#include <litehtml/el_link.h>
+#include <litehtml/el_para.h>
+#include <litehtml/el_table.h>
+#include <litehtml/el_td.h>
+#include <litehtml/el_title.h>
+#include <litehtml/el_tr.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <functional>
+#include <optional>
+
+namespace desktop {
+namespace {
+
+constexpr int kMaxColspan = 1000;
+constexpr int kMaxRowspan = 65534;
+constexpr int kMaxRoman = 3999;
+/// What var() may make of one declaration. A sound page's values are a small part of it.
+constexpr std::size_t kMaxSubstitutedSize = 16 * 1024;
+/// Of var() in the fallbacks of var().
+constexpr int kMaxVarNesting = 32;
+
+/// The attributes that litehtml turns into styles of their elements.
+constexpr std::string_view kPresentationalAttributes[] = {
+    "align", "background", "bgcolor", "border", "cellspacing", "color", "face", "height", "valign", "width"};
+
+/// Where litehtml would take text for a var(): it looks for one that follows no letter or digit.
+bool isVarAt(std::string_view text, std::size_t at) {
+    return text.compare(at, 4, "var(") == 0 &&
+           (at == 0 || !std::isalnum(static_cast<unsigned char>(text[at - 1])));
+}
+
+bool hasVar(std::string_view text) {
+    for (auto at = text.find("var("); at != text.npos; at = text.find("var(", at + 1))
+        if (isVarAt(text, at))
+            return true;
+    return false;
+}
+
+/// HTML's reading of a non-negative integer, at most `limit`. Nothing where it cannot be read.
+std::optional<int> readCount(const char* text, int limit) {
+    if (!text)
+        return std::nullopt;
+    std::string_view digits(text);
+    digits.remove_prefix(std::min(digits.find_first_not_of(" \t\n\f\r"), digits.size()));
+    const bool isNegative = digits.starts_with('-');
+    if (isNegative || digits.starts_with('+'))
+        digits.remove_prefix(1);
+    if (digits.empty() || !std::isdigit(static_cast<unsigned char>(digits.front())))
+        return std::nullopt;
+    long long count = 0;
+    for (std::size_t at = 0; at < digits.size() && std::isdigit(static_cast<unsigned char>(digits[at])); ++at)
+        count = std::min(count * 10 + (digits[at] - '0'), limit + 1LL);
+    if (isNegative && count > 0)
+        return std::nullopt;
+    return static_cast<int>(std::min<long long>(count, limit));
+}
+
+/// litehtml's grid takes rows from all of a table's row groups in turn and lets a span run into the next
+/// group, so a span ends where its row group does, as in HTML.
+int rowsSpanned(const litehtml::element& cell, int span) {
+    if (span == 1)
+        return 1;
+    auto row = cell.parent();
+    while (row && row->get_display() != litehtml::display_table_row)
+        row = row->parent();
+    const auto group = row ? row->parent() : nullptr;
+    if (!group)
+        return std::max(span, 1);
+    int rows = 0;
+    bool isAfterRow = false;
+    for (int i = 0, count = static_cast<int>(group->get_children_count()); i < count; ++i) {
+        const auto child = group->get_child(i);
+        isAfterRow = isAfterRow || child == row;
+        rows += isAfterRow && child->get_display() == litehtml::display_table_row;
+    }
+    return std::max(span == 0 ? rows : std::min(span, rows), 1);
+}
+
+bool targetsPseudoElement(const litehtml::css_selector& selector) {
+    for (const litehtml::css_selector* part = &selector; part; part = part->m_left.get())
+        if (std::any_of(
+                part->m_right.m_attrs.begin(), part->m_right.m_attrs.end(),
+                [](const auto& condition) { return condition.condition == litehtml::select_pseudo_element; }))
+            return true;
+    return false;
+}
+
+litehtml::string_vector declarationsOf(const std::string& text) {
+    litehtml::string_vector declarations;
+    litehtml::split_string(text, declarations, ";", "", "\"'"); // as litehtml's own reading does
+    return declarations;
+}
+
+/// Substitutes the var() of one value at an element, in a single pass over the value. Each var() takes what
+/// the element has stored, which never holds a var() itself, or else its fallback.
+class Substitution {
+public:
+    /// `closesCycle` tells whether a var() of a name would close a cycle; empty for a property that is not
+    /// custom.
+    Substitution(const litehtml::html_tag& element,
+                 const std::function<bool(const std::string&)>& closesCycle,
+                 std::vector<std::string>& references)
+        : element_(element), closesCycle_(closesCycle), references_(references) {}
+
+    std::optional<std::string> of(std::string_view value) {
+        std::size_t at = 0;
+        // Where a substituted value meets the text after it, it may spell a var() of its own.
+        if (!copy(value, at, false) || hasVar(text_))
+            return std::nullopt;
+        return std::move(text_);
+    }
+
+private:
+    /// Copies from `at` to the end of the value or, in a fallback, to the bracket that closes its var(), and
+    /// passes that bracket. A bracket never closed closes at the end, as in CSS.
+    bool copy(std::string_view value, std::size_t& at, bool isFallback) {
+        int open = 0;
+        while (at < value.size()) {
+            if (isVarAt(value, at)) {
+                if (!substitute(value, at))
+                    return false;
+                continue;
+            }
+            const char c = value[at++];
+            if (c == ')' && open == 0 && isFallback)
+                return true;
+            open += c == '(' ? 1 : c == ')' && open > 0 ? -1 : 0;
+            text_ += c;
+        }
+        return text_.size() <= kMaxSubstitutedSize;
+    }
+
+    /// Passes a fallback that is not needed, and the bracket that closes its var().
+    static void pass(std::string_view value, std::size_t& at) {
+        for (int open = 0; at < value.size(); ++at) {
+            if (value[at] == '(') {
+                ++open;
+            } else if (value[at] == ')' && open-- == 0) {
+                ++at;
+                return;
+            }
+        }
+    }
+
+    bool substitute(std::string_view value, std::size_t& at) {
+        at += 4;
+        const auto end = std::min(value.find_first_of(",)", at), value.size());
+        std::string name(value.substr(at, end - at));
+        litehtml::trim(name);
+        litehtml::lcase(name); // as litehtml stores the names of properties
+        const bool hasFallback = end < value.size() && value[end] == ',';
+        at = std::min(end + 1, value.size());
+        if (!name.starts_with("--") || (closesCycle_ && closesCycle_(name)))
+            return false;
+        references_.push_back(name);
+        if (const char* found = element_.get_style_property(name.c_str(), true); found && *found) {
+            text_ += found;
+            if (hasFallback)
+                pass(value, at);
+            return text_.size() <= kMaxSubstitutedSize;
+        }
+        if (!hasFallback || nesting_ == kMaxVarNesting)
+            return false;
+        ++nesting_;
+        const bool isCopied = copy(value, at, true);
+        --nesting_;
+        return isCopied;
+    }
+
+    const litehtml::html_tag& element_;
+    const std::function<bool(const std::string&)>& closesCycle_;
+    std::vector<std::string>& references_;
+    std::string text_;
+    int nesting_ = 0;
+};
+
+/// litehtml numbers the items of a list as it lays them out. Its own item is not there to build on, so this
+/// one numbers them the same way, without running past the numbers that it can write.
+class ListItem final : public Mended<litehtml::html_tag> {
+public:
+    using Mended::Mended;
+
+    int render(int x, int y, int maxWidth, bool secondPass) override {
+        if (m_list_style_type >= litehtml::list_style_type_armenian && !isNumbered_) {
+            isNumbered_ = true;
+            if (const auto list = parent()) {
+                const char* start = list->get_attr("start");
+                long long number =
+                    start ? std::clamp<long long>(std::strtoll(start, nullptr, 10), INT_MIN, INT_MAX) : 1;
+                for (int i = 0, count = static_cast<int>(list->get_children_count()); i < count; ++i) {
+                    const auto item = list->get_child(i);
+                    if (item.get() == this) {
+                        set_attr("list_index", std::to_string(std::min<long long>(number, INT_MAX)).c_str());
+                        break;
+                    }
+                    number += std::strcmp(item->get_tagName(), "li") == 0;
+                }
+            }
+        }
+        return Mended::render(x, y, maxWidth, secondPass);
+    }
+
+private:
+    bool isNumbered_ = false;
+};
+
+template <class Tag>
+litehtml::element::ptr elementOf(const litehtml::document::ptr& document) {
+    return std::make_shared<Tag>(document);
+}
+
+/// The elements that litehtml would make for these tags, and a plain one for any other.
+constexpr std::pair<std::string_view, litehtml::element::ptr (*)(const litehtml::document::ptr&)>
+    kElements[] = {
+        {"a", elementOf<Mended<litehtml::el_anchor>>},
+        {"base", elementOf<Mended<litehtml::el_base>>},
+        {"body", elementOf<Mended<litehtml::el_body>>},
+        {"br", elementOf<Mended<litehtml::el_break>>},
+        {"div", elementOf<Mended<litehtml::el_div>>},
+        {"font", elementOf<Mended<litehtml::el_font>>},
+        {"img", elementOf<Mended<litehtml::el_image>>},
+        {"li", elementOf<ListItem>},
+        {"link", elementOf<Mended<litehtml::el_link>>},
+        {"p", elementOf<Mended<litehtml::el_para>>},
+        {"style", elementOf<StyleElement>},
+        {"table", elementOf<Mended<litehtml::el_table>>},
+        {"td", elementOf<Mended<litehtml::el_td>>},
+        {"th", elementOf<Mended<litehtml::el_td>>},
+        {"title", elementOf<Mended<litehtml::el_title>>},
+        {"tr", elementOf<Mended<litehtml::el_tr>>},
+};
+
+} // namespace
+
+std::string withoutComments(std::string_view css) {
+    std::string kept;
+    kept.reserve(css.size());
+    for (std::size_t at = 0;;) {
+        // litehtml looks for the next comment in what it has kept, where a slash before a comment that it
+        // took out and a star after it open one too.
+        std::size_t end = css.npos;
+        if (!kept.empty() && kept.back() == '/' && at < css.size() && css[at] == '*') {
+            kept.pop_back();
+            end = css.find("*/", at + 1);
+        } else if (const auto open = css.find("/*", at); open != css.npos) {
+            kept.append(css.substr(at, open - at));
+            end = css.find("*/", open + 2);
+        } else {
+            kept.append(css.substr(at));
+            break;
+        }
+        if (end == css.npos)
+            break;
+        at = end + 2;
+    }
+    return kept;
+}
+
+int readColspan(const char* value) {
+    const auto count = readCount(value, kMaxColspan);
+    return count && *count > 0 ? *count : 1;
+}
+
+int readRowspan(const char* value) {
+    return readCount(value, kMaxRowspan).value_or(1);
+}
+
+litehtml::element::ptr makeElement(const char* tag, const litehtml::document::ptr& document) {
+    if (std::strcmp(tag, "script") == 0)
+        return nullptr;
+    const auto found = std::find_if(std::begin(kElements), std::end(kElements),
+                                    [&](const auto& entry) { return entry.first == tag; });
+    return found == std::end(kElements) ? elementOf<Mended<litehtml::html_tag>>(document)
+                                        : found->second(document);
+}
+
+void ElementMends::addStyle(litehtml::html_tag& element, litehtml::style& style, const std::string& text,
+                            const char* baseurl) {
+    for (const std::string& declaration : declarationsOf(text)) {
+        // Read as litehtml reads a declaration.
+        const auto colon = declaration.find(':');
+        if (colon == declaration.npos)
+            continue;
+        std::string name = declaration.substr(0, colon);
+        std::string value = declaration.substr(colon + 1);
+        litehtml::trim(name);
+        litehtml::lcase(name);
+        litehtml::trim(value);
+        litehtml::string_vector parts;
+        litehtml::split_string(value, parts, "!");
+        if (name.empty() || parts.empty())
+            continue;
+        bool isImportant = false;
+        if (parts.size() > 1) {
+            value = parts[0];
+            litehtml::trim(value);
+            litehtml::lcase(parts[1]);
+            isImportant = parts[1] == "important";
+        }
+
+        const bool isCustom = name.starts_with("--");
+        std::vector<std::string> references;
+        if (hasVar(value)) {
+            std::function<bool(const std::string&)> closes;
+            if (isCustom)
+                closes = [&](const std::string& reference) { return closesCycle(name, reference); };
+            auto substituted = Substitution(element, closes, references).of(value);
+            if (!substituted && !isCustom)
+                continue;
+            // A custom property that is invalid here is so for the element's descendants too, which inherit
+            // the empty value that no page can declare.
+            value = substituted.value_or("");
+            if (!substituted)
+                references.clear();
+        }
+        style.add_property(name.c_str(), value.c_str(), baseurl, isImportant, &element);
+
+        const char* stored = isCustom ? style.get_property(name.c_str()) : nullptr;
+        if (!stored || value != stored) // an important one may have kept its place
+            continue;
+        if (references.empty()) {
+            references_.erase(name);
+        } else {
+            referenced_.insert(references.begin(), references.end());
+            references_[name] = std::move(references);
+        }
+    }
+}
+
+void ElementMends::forgetStyles() {
+    references_.clear();
+    referenced_.clear();
+}
+
+/// Whether declaring `name` with a var() of `reference` would make it depend on itself, through what the
+/// element has declared: a cycle, where a browser makes the declaration invalid at computed-value time.
+bool ElementMends::closesCycle(const std::string& name, const std::string& reference) const {
+    if (reference == name)
+        return true;
+    if (!referenced_.contains(name))
+        return false;
+    std::vector<const std::string*> waiting{&reference};
+    std::unordered_set<std::string_view> seen{reference};
+    while (!waiting.empty()) {
+        const auto found = references_.find(*waiting.back());
+        waiting.pop_back();
+        if (found == references_.end())
+            continue;
+        for (const std::string& next : found->second) {
+            if (next == name)
+                return true;
+            if (seen.insert(next).second)
+                waiting.push_back(&next);
+        }
+    }
+    return false;
+}
+
+const char* ElementMends::attribute(const litehtml::element& element, const char* name,
+                                    const char* value) const {
+    if (!value)
+        return nullptr;
+    if (std::strcmp(name, "colspan") == 0)
+        return (colspan_ = std::to_string(readColspan(value))).c_str();
+    if (std::strcmp(name, "rowspan") == 0)
+        return (rowspan_ = std::to_string(rowsSpanned(element, readRowspan(value)))).c_str();
+    return value;
+}
+
+bool ElementMends::keepsAttribute(const char* name, const char* value) {
+    return !value || !hasVar(value) ||
+           std::find(std::begin(kPresentationalAttributes), std::end(kPresentationalAttributes), name) ==
+               std::end(kPresentationalAttributes);
+}
+
+void ElementMends::mendListMarker(litehtml::list_style_type& type, const char* index) {
+    const int number = std::atoi(index); // as litehtml reads it
+    if ((type == litehtml::list_style_type_lower_roman || type == litehtml::list_style_type_upper_roman) &&
+        (number < 1 || number > kMaxRoman))
+        type = litehtml::list_style_type_decimal;
+}
+
+void ElementMends::mendPseudoElementRules(const litehtml::css& sheet) {
+    for (const auto& selector : sheet.selectors()) {
+        if (!hasVar(selector->m_style) || !targetsPseudoElement(*selector))
+            continue;
+        std::string kept;
+        for (const std::string& declaration : declarationsOf(selector->m_style))
+            if (!hasVar(declaration))
+                kept += declaration + ';';
+        selector->m_style = std::move(kept);
+    }
+}
+
+bool StyleElement::appendChild(const ptr& child) {
+    children_.push_back(child);
+    return el_style::appendChild(child);
+}
+
+void StyleElement::parse_attributes() {
+    get_document()->add_stylesheet(withoutComments(text()).c_str(), nullptr, get_attr("media"));
+}
+
+std::string StyleElement::text() const {
+    std::string text;
+    for (const ptr& child : children_)
+        child->get_text(text);
+    return text;
+}
+
+} // namespace desktop
