@@ -186,7 +186,7 @@ void longestStep(benchmark::State& state) {
     Group& content = rig.stage().add<Group>(rig.display());
     const auto step = [&rig] {
         const auto start = std::chrono::steady_clock::now();
-        rig.step();
+        rig.engine().step(); // as the game steps, without waiting for the renderer as the rig does
         const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
         std::this_thread::sleep_for(2ms);
         return time.count();

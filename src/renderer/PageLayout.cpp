@@ -1,8 +1,8 @@
 #include "renderer/PageLayout.h"
 
 #include "desktop/graphics/Fonts.h"
-#include "renderer/PageMends.h"
 #include "engine/net/Url.h"
+#include "renderer/PageMends.h"
 
 #include <gumbo.h>
 #include <litehtml.h>
@@ -17,11 +17,9 @@ namespace {
 
 using namespace engine;
 
-constexpr std::size_t kMaxPageSize = 256 * 1024;
 constexpr int kMaxNesting = 64;
 constexpr double kMaxSpannedCells = 10'000;
 constexpr int kDefaultFontSize = 16;
-constexpr int kMaxFontSize = 200;
 constexpr int kMaxViewportWidth = 2000;
 /// Of the line's height; litehtml needs them to line up texts of different sizes.
 constexpr double kAscent = 0.8;
@@ -61,11 +59,6 @@ tfoot { display: table-footer-group }
 tr { display: table-row }
 td, th { display: table-cell; padding: 1px; vertical-align: middle }
 )css";
-
-/// A page's text is in the system font, upright or italic, in its regular or bold weight.
-std::string pageFontName(bool isBold, bool isItalic) {
-    return std::string(isBold ? kSystemFontBold : kSystemFont) + (isItalic ? "-italic" : "");
-}
 
 Color toColor(const litehtml::web_color& color) {
     return {1.0 * color.red, 1.0 * color.green, 1.0 * color.blue, 1.0 * color.alpha};
@@ -153,7 +146,7 @@ private:
     litehtml::uint_ptr create_font(const char*, int size, int weight, litehtml::font_style style,
                                    unsigned decoration, litehtml::font_metrics* metrics) override {
         const Font font{pageFontName(weight >= 600, style == litehtml::fontStyleItalic),
-                        1.0 * std::clamp(size, 1, kMaxFontSize)};
+                        1.0 * std::clamp(size, 1, kMaxPageFontSize)};
         const double height = fonts_.lineHeight(font);
         metrics->height = litehtml::round_d(height);
         metrics->ascent = litehtml::round_d(height * kAscent);

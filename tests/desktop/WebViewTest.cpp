@@ -424,7 +424,7 @@ TEST_F(WebView, ARendererThatFailsFailsItsPageOnceAndTheNextPageShows) {
     } cases[] = {
         {"it has ended", endlessPage(), [](pid_t pid) { ::kill(pid, SIGKILL); }, [] {}},
         {"it passed its deadline", endlessPage(), [](pid_t) {}, [&] { renderers.deadline = 300ms; }},
-        {"it passed its memory cap", largePage(), [](pid_t) {}, [&] { renderers.memoryCap = 128u << 20; }},
+        {"it passed its memory cap", largePage(), [](pid_t) {}, [&] { renderers.memoryCap = 64u << 20; }},
     };
     for (const auto& [ending, page, spoil, limit] : cases) {
         Server server;
@@ -440,7 +440,7 @@ TEST_F(WebView, ARendererThatFailsFailsItsPageOnceAndTheNextPageShows) {
         std::optional<pid_t> renderer;
         while (!(renderer = renderers.busyRenderer())) {
             engine().network.waitForTransfers();
-            step();
+            engine().step(); // which does not wait for the renderer, as Rig::step does
             std::this_thread::sleep_for(1ms);
         }
         spoil(*renderer);
@@ -479,7 +479,7 @@ TEST_F(WebView, ARendererHoldsOnlyItsPipesAndMayOnlyCompute) {
         *this, {.area = kArea, .url = "endless.html", .baseDirectory = Directory::documents});
     std::optional<pid_t> renderer;
     while (!(renderer = renderers.busyRenderer())) {
-        step();
+        engine().step(); // which does not wait for the renderer, as Rig::step does
         std::this_thread::sleep_for(1ms);
     }
     std::vector<std::string> descriptors;
@@ -498,7 +498,7 @@ TEST_F(WebView, APageThatIsClosedHoldsUpNoOther) {
     services().webViews.showWebPopup(
         *this, {.area = kArea, .url = "endless.html", .baseDirectory = Directory::documents});
     while (!renderers.busyRenderer()) {
-        step();
+        engine().step(); // which does not wait for the renderer, as Rig::step does
         std::this_thread::sleep_for(1ms);
     }
     const pid_t renderer = *renderers.busyRenderer();
@@ -520,7 +520,7 @@ TEST(WebViewRenderers, NoneOutlivesItsGame) {
             game, {.area = kArea, .url = "endless.html", .baseDirectory = Directory::documents});
         desktop::PageRenderers& renderers = game.host().desktopServices().webViews.renderers();
         while (!renderers.busyRenderer()) {
-            game.step();
+            game.engine().step();
             std::this_thread::sleep_for(1ms);
         }
         renderer = *renderers.busyRenderer();

@@ -88,7 +88,10 @@ const Services& Rig::services() {
 }
 
 void Rig::step(int count) {
+    desktop::PageRenderers& renderers = host().desktopServices().webViews.renderers();
     for (int i = 0; i < count; ++i) {
+        // On a virtual clock a layout takes no time, so that a run repeats whatever the renderer's pace.
+        renderers.waitForLayouts();
         ++state_->steps;
         engine().step();
     }
@@ -99,10 +102,9 @@ void Rig::wait(Millis time) {
 }
 
 void Rig::settle() {
-    desktop::PageRenderers& renderers = host().desktopServices().webViews.renderers();
+    const desktop::PageRenderers& renderers = host().desktopServices().webViews.renderers();
     do {
         engine().network.waitForTransfers();
-        renderers.waitForLayouts();
         step();
     } while ((engine().network.isBusy() || renderers.isBusy()) && !engine().isSuspended());
 }

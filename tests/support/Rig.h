@@ -55,6 +55,8 @@ public:
     engine::Display& display() { return engine().display; }
     engine::Group& stage() { return display().stage(); }
 
+    /// Each step first waits in real time for the page layouts in flight, so that their answers come in the
+    /// step after they were asked for.
     void step(int count = 1);
     /// Steps until at least `time` has passed.
     void wait(engine::Millis time);

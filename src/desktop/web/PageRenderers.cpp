@@ -130,7 +130,6 @@ public:
     }
 
     bool isSent() const { return job && written == job->frame.size(); }
-    bool hasAnswerBegun() const { return hello && !inbox_.empty(); }
 
     /// Sends what it can of the job's request without blocking. False where the renderer cannot take it.
     bool send() {
@@ -144,19 +143,19 @@ public:
         return true;
     }
 
-    /// Reads what has come without blocking. False where the renderer has closed its end or broken the
-    /// protocol.
-    bool receive() {
+    /// Reads what has come without blocking. Why the renderer is of no more use, where it is not.
+    std::optional<std::string> receive() {
         char buffer[64 * 1024];
         for (;;) {
             const ssize_t count = ::read(fromRenderer_.get(), buffer, sizeof buffer);
             if (count == 0)
-                return false;
+                return "it has ended";
             if (count < 0)
-                return errno == EAGAIN || errno == EINTR;
+                return errno == EAGAIN || errno == EINTR ? std::nullopt
+                                                         : std::optional<std::string>("its pipe broke");
             inbox_.append(buffer, static_cast<std::size_t>(count));
             if (inbox_.size() > kMaxAnswerSize + kFrameHeaderSize)
-                return false;
+                return "its answer was too large";
         }
     }
 
@@ -185,6 +184,7 @@ public:
     std::optional<Job> job;
     std::size_t written = 0;
     Clock::time_point jobSentAt;
+    bool isStopped = false; ///< while the game is suspended
 
 private:
     PipeEnd toRenderer_;
@@ -196,6 +196,10 @@ PageRenderers::PageRenderers(Engine& engine) : program(rendererBesideThisProgram
     // A renderer that has ended must not end the game when a request is written to it.
     ::signal(SIGPIPE, SIG_IGN);
     engine.addAnswerSource(owner_, [this] { deliver(); });
+    engine.runtime.bus.addEventListener(kSystemEvent, owner_, [this](SystemEvent event) {
+        if (event == SystemEvent::suspend || event == SystemEvent::resume)
+            setSuspended(event == SystemEvent::suspend);
+    });
 }
 
 PageRenderers::~PageRenderers() = default;
@@ -215,7 +219,7 @@ bool PageRenderers::isBusy() const {
 }
 
 void PageRenderers::waitForLayouts() {
-    for (pump(); !waiting_.empty() || (renderer_ && renderer_->job); pump()) {
+    for (pump(); !isSuspended_ && (!waiting_.empty() || (renderer_ && renderer_->job)); pump()) {
         if (renderer_)
             renderer_->waitForWork(kWaitSliceMillis);
     }
@@ -226,38 +230,55 @@ std::optional<pid_t> PageRenderers::busyRenderer() const {
     return isBusy ? std::optional(renderer_->pid) : std::nullopt;
 }
 
+/// A suspended game is not there to watch its renderer's time and memory, so the renderer waits too, and the
+/// time that its page has had stands still.
+void PageRenderers::setSuspended(bool isSuspended) {
+    if (std::exchange(isSuspended_, isSuspended) == isSuspended || !renderer_)
+        return;
+    Renderer& renderer = *renderer_;
+    if (isSuspended) {
+        renderer.isStopped = ::kill(renderer.pid, SIGSTOP) == 0;
+        suspendedAt_ = Clock::now();
+    } else if (std::exchange(renderer.isStopped, false)) {
+        const auto suspended = Clock::now() - suspendedAt_;
+        renderer.startedAt += suspended;
+        renderer.jobSentAt += suspended;
+        ::kill(renderer.pid, SIGCONT);
+    }
+}
+
 void PageRenderers::start() {
     try {
         renderer_ = std::make_unique<Renderer>(program);
     } catch (const std::system_error& error) {
-        const std::string why = fmt::format("The page renderer cannot be started: {}: {}.", program.string(),
-                                            error.code().message());
-        if (!std::exchange(hasToldOfStart_, true))
-            engine_.runtime.console.print(why);
-        for (; !waiting_.empty(); waiting_.pop_front())
-            finish(std::move(waiting_.front()), {.failure = fmt::format("{} {}", kCannotBeShown, why)});
+        failWaiting(fmt::format("The page renderer cannot be started: {}: {}.", program.string(),
+                                error.code().message()));
+        return;
     }
+    if (isSuspended_)
+        renderer_->isStopped = ::kill(renderer_->pid, SIGSTOP) == 0;
+}
+
+void PageRenderers::failWaiting(const std::string& why) {
+    if (!std::exchange(hasToldOfStart_, true))
+        engine_.runtime.console.print(why);
+    for (; !waiting_.empty(); waiting_.pop_front())
+        finish(std::move(waiting_.front()), {.failure = fmt::format("{} {}", kCannotBeShown, why)});
 }
 
 void PageRenderers::pump() {
-    if (!renderer_ && !waiting_.empty())
-        start();
-    if (!renderer_)
-        return;
-    Renderer& renderer = *renderer_;
     // Nobody waits for a page whose view is gone, and the next page need not wait for it either.
     std::erase_if(waiting_, [](const Job& job) { return !job.listener; });
-    if (renderer.job && !renderer.job->listener)
+    if (renderer_ && renderer_->job && !renderer_->job->listener)
         return end("its page is gone");
-    if (!renderer.job && !waiting_.empty()) {
-        renderer.job = std::move(waiting_.front());
-        waiting_.pop_front();
-        renderer.written = 0;
-        renderer.jobSentAt = Clock::now();
-    }
-    if (!renderer.send())
-        return end("it stopped reading its pipe");
-    const bool isOpen = renderer.receive();
+    if (!renderer_ && !waiting_.empty())
+        start();
+    if (!renderer_ || renderer_->isStopped)
+        return;
+    Renderer& renderer = *renderer_;
+    // What has come is read first, so that a renderer that has ended while it was idle gets no page.
+    if (const auto why = renderer.receive())
+        return end(*why);
     try {
         while (auto message = renderer.nextMessage()) {
             if (!renderer.hello) {
@@ -268,22 +289,26 @@ void PageRenderers::pump() {
                     engine_.runtime.console.print("The page renderer runs without its sandbox: " +
                                                   renderer.hello->whyNot);
             } else if (renderer.job) {
-                finish(*std::exchange(renderer.job, std::nullopt), {.answer = decodeAnswer(*message)});
-                return pump();
+                PageAnswer answer = decodeAnswer(*message);
+                finish(*std::exchange(renderer.job, std::nullopt), {.answer = std::move(answer)});
             } else {
-                throw WireError("The page renderer answered what it was not asked.");
+                throw WireError("it answered what it was not asked");
             }
         }
-    } catch (const WireError& error) {
+    } catch (const std::exception& error) {
+        // A renderer that breaks the protocol may have been taken over by its page.
         return end(error.what());
     }
-    if (!isOpen)
-        return end("it has ended");
 
-    // A renderer answers once it has laid the page out, so once an answer has begun to come, all that is left
-    // is for the game to read it, however long the game takes to come back to it.
-    if (renderer.hasAnswerBegun())
-        return;
+    if (!renderer.job && !waiting_.empty()) {
+        renderer.job = std::move(waiting_.front());
+        waiting_.pop_front();
+        renderer.written = 0;
+        renderer.jobSentAt = Clock::now();
+    }
+    if (!renderer.send())
+        return end("it stopped reading its pipe");
+
     const auto now = Clock::now();
     if (renderer.hello ? renderer.job && now - renderer.jobSentAt > deadline
                        : now - renderer.startedAt > deadline)
@@ -294,14 +319,21 @@ void PageRenderers::pump() {
 
 void PageRenderers::end(std::string_view why) {
     std::optional<Job> job = std::move(renderer_->job);
-    const bool hasServed = renderer_->hello.has_value();
+    const bool wasReady = renderer_->hello.has_value();
+    const bool hadPage = job && job->listener;
     renderer_.reset();
     engine_.runtime.console.print(fmt::format("A page renderer was ended: {}.", why));
+    if (!wasReady) {
+        // The program itself is at fault, not a page: it is started again only for the next page.
+        if (job)
+            waiting_.push_front(std::move(*job));
+        return failWaiting("The page renderer ended before it was ready.");
+    }
     if (job)
         finish(std::move(*job), {.failure = kCannotBeShown});
-    // The next page gets a fresh renderer, started now so that it need not wait. One that could not even get
-    // ready is started again only for a page, so that a broken one is not started over and over.
-    if (hasServed)
+    // A fresh renderer is started for the next page at once, where a page ended this one: one that ends by
+    // itself while idle is started again only when a page comes.
+    if (hadPage)
         start();
 }
 

@@ -73,7 +73,10 @@ private:
     /// Moves the renderer on: starts it, sends, reads and checks it, and ends it where it fails.
     void pump();
     void start();
+    /// Fails the pages that wait, for no renderer can be had.
+    void failWaiting(const std::string& why);
     void end(std::string_view why);
+    void setSuspended(bool isSuspended);
     void finish(Job job, Result result);
     void deliver();
 
@@ -83,6 +86,8 @@ private:
     std::vector<std::pair<Job, Result>> finished_;
     bool hasToldOfSandbox_ = false;
     bool hasToldOfStart_ = false;
+    bool isSuspended_ = false;
+    Clock::time_point suspendedAt_;
     engine::Owner owner_;
 };
 

@@ -1,5 +1,6 @@
 #include "desktop/web/PageWire.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -10,6 +11,11 @@ namespace {
 using namespace engine;
 
 enum class Kind : std::uint8_t { request = 'R', answer = 'A', hello = 'H' };
+
+/// Of all the lists of an answer together. A page of 256 KB of paragraphs makes about 60,000 strokes.
+constexpr std::size_t kMaxAnswerParts = 500'000;
+/// litehtml clips once for each box that hides what overflows it, and a page nests a few dozen boxes.
+constexpr int kMaxClipDepth = 256;
 
 /// Lists each field of a message's parts, for the writer and the reader alike.
 template <class Visit>
@@ -152,7 +158,8 @@ private:
 
 class Reader {
 public:
-    Reader(std::string_view bytes, Kind kind) : bytes_(bytes) {
+    Reader(std::string_view bytes, Kind kind, std::size_t maxParts = std::numeric_limits<std::size_t>::max())
+        : bytes_(bytes), partsLeft_(maxParts) {
         if (take<Kind>() != kind)
             throw WireError("A message is not of the kind expected.");
     }
@@ -189,6 +196,13 @@ private:
         const auto count = takeRaw<std::uint32_t>();
         if (count > bytes_.size())
             throw WireError("A message counts more parts than it holds.");
+        return count;
+    }
+    std::size_t takePartCount() {
+        const std::size_t count = takeCount();
+        if (count > partsLeft_)
+            throw WireError("A message has more parts than a page could have.");
+        partsLeft_ -= count;
         return count;
     }
 
@@ -233,20 +247,20 @@ private:
     }
     template <class T>
     void get(std::vector<T>& items) {
-        items.resize(takeCount());
+        items.resize(takePartCount());
         for (T& item : items)
             get(item);
     }
     template <class T>
     void get(std::set<T>& items) {
         items.clear();
-        for (std::size_t count = takeCount(); count > 0; --count)
+        for (std::size_t count = takePartCount(); count > 0; --count)
             items.insert(take<T>());
     }
     template <class K, class V>
     void get(std::map<K, V>& items) {
         items.clear();
-        for (std::size_t count = takeCount(); count > 0; --count) {
+        for (std::size_t count = takePartCount(); count > 0; --count) {
             K key = take<K>();
             get(items[std::move(key)]);
         }
@@ -257,6 +271,7 @@ private:
     }
 
     std::string_view bytes_;
+    std::size_t partsLeft_;
 };
 
 template <class T>
@@ -267,8 +282,8 @@ std::string frame(Kind kind, const T& message) {
 }
 
 template <class T>
-T decode(std::string_view bytes, Kind kind) {
-    Reader reader(bytes, kind);
+T decode(std::string_view bytes, Kind kind, std::size_t maxParts = std::numeric_limits<std::size_t>::max()) {
+    Reader reader(bytes, kind, maxParts);
     T message = reader.take<T>();
     reader.finish();
     return message;
@@ -293,14 +308,34 @@ PageRequest decodeRequest(std::string_view bytes) {
 }
 
 PageAnswer decodeAnswer(std::string_view bytes) {
-    auto answer = decode<PageAnswer>(bytes, Kind::answer);
+    auto answer = decode<PageAnswer>(bytes, Kind::answer, kMaxAnswerParts);
     if (answer.outcome > PageOutcome::cannotBeShown)
         throw WireError("An answer has no known outcome.");
+    std::set<std::string> fonts;
+    for (const bool isBold : {false, true})
+        for (const bool isItalic : {false, true})
+            fonts.insert(pageFontName(isBold, isItalic));
+    int clips = 0;
+    for (const PageStroke& stroke : answer.drawing) {
+        if (const auto* word = std::get_if<stroke::Word>(&stroke)) {
+            const Font& font = word->style.font;
+            if (!fonts.contains(font.name) || !(font.size >= 1 && font.size <= kMaxPageFontSize))
+                throw WireError("An answer paints in a font that no page has.");
+        } else if (std::holds_alternative<stroke::PushClip>(stroke) && ++clips > kMaxClipDepth) {
+            throw WireError("An answer nests its clips deeper than a page could.");
+        } else if (std::holds_alternative<stroke::PopClip>(stroke)) {
+            clips = std::max(clips - 1, 0);
+        }
+    }
     return answer;
 }
 
 RendererHello decodeHello(std::string_view bytes) {
     return decode<RendererHello>(bytes, Kind::hello);
+}
+
+std::string pageFontName(bool isBold, bool isItalic) {
+    return std::string(isBold ? kSystemFontBold : kSystemFont) + (isItalic ? "-italic" : "");
 }
 
 std::uint32_t frameLength(std::string_view header) {

@@ -19,6 +19,14 @@
 // first says hello, then answers each request in turn.
 namespace desktop {
 
+/// A page larger than this is not laid out.
+inline constexpr std::size_t kMaxPageSize = 256 * 1024;
+/// The sizes of a page's text, in CSS pixels.
+inline constexpr int kMaxPageFontSize = 200;
+
+/// A page's text is in the system font, upright or italic, in its regular or bold weight.
+std::string pageFontName(bool isBold, bool isItalic);
+
 /// One time that a page or a style sheet asks for a style sheet, by a link or an import.
 struct SheetAsk {
     std::string asker; ///< the sheet that imports; empty for the page's links and its own styles
@@ -119,7 +127,9 @@ public:
 };
 
 /// The frame of a message. The decoders take its bytes without the length, and throw a WireError on anything
-/// that is not a whole message of their kind.
+/// that is not a whole message of their kind. An answer is checked to be one that a renderer could give, as
+/// one that has been taken over by its page could say anything: it paints in a page's fonts, nests no
+/// deeper than a page, and has no more parts than a page of the largest size has.
 std::string frameOf(const PageRequest& request);
 std::string frameOf(const PageAnswer& answer);
 std::string frameOf(const RendererHello& hello);

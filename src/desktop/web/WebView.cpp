@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::string_view kFileScheme = "file://";
 constexpr const char* kNotAWebPage = "The address is not that of a web page.";
+constexpr const char* kTooLarge = "The page is too large to show.";
 constexpr std::size_t kMaxRequestsPerPage = 64;
 constexpr double kScrollBarWidth = 3;
 constexpr double kMinScrollBarLength = 16;
@@ -122,6 +123,8 @@ void WebView::receive(const std::string& url, const WebResponse& response) {
 }
 
 void WebView::showPage(const std::string& url, std::string html) {
+    if (html.size() > kMaxPageSize)
+        return fail(url, LoadError::badResponse, kTooLarge);
     page_ = std::make_unique<Page>();
     page_->source = {.url = url, .html = std::move(html)};
     layOut();
@@ -154,7 +157,7 @@ void WebView::show(PageRenderers::Result result) {
         return failPage(std::move(result.failure));
     PageAnswer& answer = *result.answer;
     if (answer.outcome == PageOutcome::tooLarge)
-        return failPage("The page is too large to show.");
+        return failPage(kTooLarge);
     if (answer.outcome != PageOutcome::shown)
         return failPage("The page cannot be shown.");
 
@@ -205,6 +208,14 @@ void WebView::fetch(const std::string& url, bool isPicture) {
         if (!std::exchange(page_->isLayoutDue, true))
             engine_.runtime.timers.start(*page_, 0ms, [this] { layOut(); });
     });
+}
+
+void WebView::onRemove() {
+    // What is on its way for a view that is gone is not waited for.
+    if (page_)
+        page_->end();
+    load_.reset();
+    NativeView::onRemove();
 }
 
 bool WebView::follow(const TouchEvent& touch) {

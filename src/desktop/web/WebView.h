@@ -36,6 +36,8 @@ private:
         bool isStale = false;   ///< something arrived while a layout was in flight
         bool isShown = false;   ///< a layout of it has been shown
         bool hasFailed = false; ///< its failure was told, and it is not laid out again
+
+        void end() { expire(); }
     };
     /// A page on its way.
     struct Load : engine::Owner {
@@ -52,6 +54,7 @@ private:
     void show(PageRenderers::Result result);
     void fetch(const std::string& url, bool isPicture);
 
+    void onRemove() override;
     bool follow(const engine::TouchEvent& touch);
     void scrollTo(double offset);
 

@@ -115,7 +115,8 @@ TEST_F(ReplayTest, TheRatingPromptFollowsGameThirty) {
 
 TEST_F(ReplayTest, InterstitialsComeFromTheFourthGameOn) {
     saveVeteran();
-    ASSERT_TRUE(plays("interstitial", withSite()));
+    const std::string site = withSite();
+    ASSERT_TRUE(plays("interstitial", site));
 
     const auto isAdvertisement = [](const Json& request) {
         return request["name"].dump().find("interstitial.html") != std::string::npos;
@@ -127,6 +128,14 @@ TEST_F(ReplayTest, InterstitialsComeFromTheFourthGameOn) {
     std::erase_if(
         games, [&](const Json& event) { return event["name"] != "GameOver" || event["t"] > (*first)["t"]; });
     EXPECT_THAT(games, SizeIs(4));
+
+    // The banners' pages are laid out in another process, at its own pace, and their pictures asked for in
+    // the same steps all the same.
+    const std::string trace = read("trace");
+    std::filesystem::remove_all(file("data"));
+    saveVeteran();
+    ASSERT_TRUE(plays("interstitial", site));
+    EXPECT_EQ(read("trace"), trace);
 }
 
 TEST_F(ReplayTest, TheGameStartsOnEveryDevice) {
