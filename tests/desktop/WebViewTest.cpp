@@ -28,8 +28,8 @@ class WebView : public testing::Test, public Rig {
 protected:
     WebView() { writeStripes(dataDirectory() / "red.png", {0xFFFF0000}); }
 
-    /// Opens the pop-up with a listener that lets everything load but "game:" addresses.
-    void open(WebViewOptions options) {
+    /// Shows the pop-up with a listener that lets everything load but "game:" addresses.
+    void show(WebViewOptions options) {
         options.area = kArea;
         options.urlRequest = [this](const UrlRequest& request) {
             if (request.errorCode)
@@ -39,7 +39,23 @@ protected:
             return !request.url.starts_with("game:");
         };
         services().webViews.showWebPopup(*this, std::move(options));
+    }
+
+    /// Shows the pop-up and waits until its page has settled.
+    void open(WebViewOptions options) {
+        show(std::move(options));
         settle();
+    }
+
+    /// Steps without waiting for the renderer, as the game does, until it lays a page out.
+    pid_t busyRenderer() {
+        desktop::PageRenderers& renderers = host().desktopServices().webViews.renderers();
+        while (!renderers.busyRenderer()) {
+            engine().network.waitForTransfers();
+            engine().step();
+            std::this_thread::sleep_for(1ms);
+        }
+        return *renderers.busyRenderer();
     }
 
     void openLocal(const std::string& html, WebViewOptions options = {}) {
@@ -437,15 +453,10 @@ TEST_F(WebView, ARendererThatFailsFailsItsPageOnceAndTheNextPageShows) {
         limit();
 
         press("link:bad");
-        std::optional<pid_t> renderer;
-        while (!(renderer = renderers.busyRenderer())) {
-            engine().network.waitForTransfers();
-            engine().step(); // which does not wait for the renderer, as Rig::step does
-            std::this_thread::sleep_for(1ms);
-        }
-        spoil(*renderer);
+        const pid_t renderer = busyRenderer();
+        spoil(renderer);
         settle();
-        EXPECT_TRUE(isGone(*renderer)) << ending;
+        EXPECT_TRUE(isGone(renderer)) << ending;
         EXPECT_THAT(std::exchange(errors, {}), ElementsAre(LoadError::badResponse)) << ending;
         EXPECT_TRUE(printed(std::string("A page renderer was ended: ") + ending)) << ending;
         // The page that was shown stays.
@@ -473,35 +484,23 @@ TEST_F(WebView, ARendererHoldsOnlyItsPipesAndMayOnlyCompute) {
                     "signal another process: refused\nread another descriptor: refused\n");
 
     // A renderer of the game's, as it serves a page.
-    desktop::PageRenderers& renderers = host().desktopServices().webViews.renderers();
     writeDocument("endless.html", endlessPage());
-    services().webViews.showWebPopup(
-        *this, {.area = kArea, .url = "endless.html", .baseDirectory = Directory::documents});
-    std::optional<pid_t> renderer;
-    while (!(renderer = renderers.busyRenderer())) {
-        engine().step(); // which does not wait for the renderer, as Rig::step does
-        std::this_thread::sleep_for(1ms);
-    }
+    show({.url = "endless.html", .baseDirectory = Directory::documents});
+    const pid_t renderer = busyRenderer();
     std::vector<std::string> descriptors;
-    for (const auto& entry : std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", *renderer)))
+    for (const auto& entry : std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", renderer)))
         descriptors.push_back(entry.path().filename().string());
     std::ranges::sort(descriptors);
     EXPECT_THAT(descriptors, ElementsAre("0", "1", "2"));
-    const std::string status = engine::readFile(fmt::format("/proc/{}/status", *renderer)).value_or("");
+    const std::string status = engine::readFile(fmt::format("/proc/{}/status", renderer)).value_or("");
     EXPECT_THAT(status, testing::HasSubstr("Seccomp:\t2"));
     EXPECT_FALSE(printed("without its sandbox"));
 }
 
 TEST_F(WebView, APageThatIsClosedHoldsUpNoOther) {
-    desktop::PageRenderers& renderers = host().desktopServices().webViews.renderers();
     writeDocument("endless.html", endlessPage());
-    services().webViews.showWebPopup(
-        *this, {.area = kArea, .url = "endless.html", .baseDirectory = Directory::documents});
-    while (!renderers.busyRenderer()) {
-        engine().step(); // which does not wait for the renderer, as Rig::step does
-        std::this_thread::sleep_for(1ms);
-    }
-    const pid_t renderer = *renderers.busyRenderer();
+    show({.url = "endless.html", .baseDirectory = Directory::documents});
+    const pid_t renderer = busyRenderer();
     services().webViews.cancelWebPopup();
     openLocal("Fish");
     EXPECT_TRUE(isGone(renderer));
@@ -509,6 +508,86 @@ TEST_F(WebView, APageThatIsClosedHoldsUpNoOther) {
     EXPECT_FALSE(printed("deadline"));
     EXPECT_THAT(texts(), ElementsAre("Fish"));
     EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(WebView, ASuspendedGameStopsItsRendererAndItsClock) {
+    desktop::PageRenderers& renderers = host().desktopServices().webViews.renderers();
+    renderers.deadline = 300ms;
+    writeDocument("endless.html", endlessPage());
+    show({.url = "endless.html", .baseDirectory = Directory::documents});
+    const pid_t renderer = busyRenderer();
+    engine().suspend();
+    std::this_thread::sleep_for(600ms);
+    step();
+    EXPECT_THAT(engine::readFile(fmt::format("/proc/{}/status", renderer)).value_or(""),
+                testing::HasSubstr("State:\tT (stopped)"));
+    EXPECT_FALSE(printed("deadline"));
+
+    engine().resume();
+    settle();
+    step();
+    EXPECT_TRUE(printed("A page renderer was ended: it passed its deadline."));
+    EXPECT_THAT(errors, ElementsAre(LoadError::badResponse));
+}
+
+TEST_F(WebView, ARendererThatBreaksItsWordFailsItsPageOnce) {
+    // Renderers of the tests' own, each of which says hello, reads a little of the page, and goes wrong.
+    constexpr const char* kHello = R"(printf '\006\000\000\000H\001\000\000\000\000'; )";
+    constexpr const char* kRead = "head -c 4 >/dev/null; ";
+    const struct {
+        const char* breach;
+        std::string script;
+        std::string message;
+    } cases[] = {
+        {"an answer that cannot be read",
+         std::string(kHello) + kRead + R"(printf '\002\000\000\000A\000'; sleep 9)",
+         "The page cannot be shown."},
+        {"an answer that stops in the middle",
+         std::string(kHello) + kRead + R"(printf '\100\000\000\000A'; sleep 9)", "The page cannot be shown."},
+        {"a renderer that never gets ready", std::string(kRead) + "sleep 9",
+         "The page cannot be shown. The page renderer ended before it was ready."},
+        {"a renderer that ends before it is ready", "exit 127",
+         "The page cannot be shown. The page renderer ended before it was ready."},
+    };
+    for (const auto& [breach, script, message] : cases) {
+        Rig game;
+        desktop::PageRenderers& renderers = game.host().desktopServices().webViews.renderers();
+        renderers.program = game.dataDirectory() / "renderer";
+        renderers.deadline = 300ms;
+        game.writeDocument("renderer", "#!/bin/sh\n" + script + "\n");
+        std::filesystem::permissions(renderers.program, std::filesystem::perms::owner_all);
+        game.writeDocument("page.html", "Fish");
+        std::vector<std::string> messages;
+        game.services().webViews.showWebPopup(game, {.area = kArea,
+                                                     .url = "page.html",
+                                                     .baseDirectory = Directory::documents,
+                                                     .urlRequest = [&](const UrlRequest& request) {
+                                                         if (request.errorCode)
+                                                             messages.push_back(request.errorMessage);
+                                                         return true;
+                                                     }});
+        game.settle();
+        game.wait(1s);
+        EXPECT_THAT(messages, ElementsAre(message)) << breach;
+        EXPECT_FALSE(renderers.isBusy()) << breach;
+    }
+}
+
+TEST_F(WebView, ARendererThatEndsWhileIdleIsStartedAgainOnlyForAPage) {
+    desktop::PageRenderers& renderers = host().desktopServices().webViews.renderers();
+    renderers.program = dataDirectory() / "renderer";
+    const std::filesystem::path starts = dataDirectory() / "starts";
+    writeDocument(
+        "renderer",
+        fmt::format("#!/bin/sh\necho >>'{}'\nprintf '\\006\\000\\000\\000H\\001\\000\\000\\000\\000'\n",
+                    starts.string()));
+    std::filesystem::permissions(renderers.program, std::filesystem::perms::owner_all);
+    renderers.warmUp();
+    for (int i = 0; i < 50; ++i) {
+        step();
+        std::this_thread::sleep_for(2ms);
+    }
+    EXPECT_EQ(engine::readFile(starts).value_or(""), "\n");
 }
 
 TEST(WebViewRenderers, NoneOutlivesItsGame) {

@@ -133,6 +133,7 @@ TEST_F(ReplayTest, InterstitialsComeFromTheFourthGameOn) {
     // the same steps all the same.
     const std::string trace = read("trace");
     std::filesystem::remove_all(file("data"));
+    std::filesystem::create_directory(file("data"));
     saveVeteran();
     ASSERT_TRUE(plays("interstitial", site));
     EXPECT_EQ(read("trace"), trace);
