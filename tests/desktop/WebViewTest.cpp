@@ -473,6 +473,38 @@ TEST_F(WebView, ARendererThatFailsFailsItsPageOnceAndTheNextPageShows) {
     }
 }
 
+TEST_F(WebView, APageThatCrashesOrFreezesLitehtmlFailsOnceAndTheNextPageShows) {
+    desktop::PageRenderers& renderers = host().desktopServices().webViews.renderers();
+    renderers.deadline = 500ms;
+    std::string sibling = "<style>q ~ p ~ p {}</style>";
+    for (int i = 0; i < 2000; ++i)
+        sibling += "<p>";
+    const struct {
+        std::string page;
+        const char* ending;
+    } cases[] = {
+        {"<html style='display:table-row'>x", "it has ended"},
+        {"<link rel=stylesheet href=cell.css>x", "it has ended"},
+        {endlessPage(), "it passed its deadline"},
+        {sibling, "it passed its deadline"},
+    };
+    for (const auto& [page, ending] : cases) {
+        Server server;
+        server.answer("/", {.body = page});
+        server.answer("/cell.css", {.body = "* { display: table-cell }"});
+        server.answer("/good", {.body = "Fish"});
+        open({.url = server.url("/")});
+        step();
+        EXPECT_THAT(std::exchange(errors, {}), ElementsAre(LoadError::badResponse)) << page;
+        EXPECT_TRUE(printed(std::string("A page renderer was ended: ") + ending)) << page;
+        console.clear();
+
+        open({.url = server.url("/good")});
+        EXPECT_THAT(texts(), ElementsAre("Fish")) << page;
+        EXPECT_THAT(std::exchange(errors, {}), IsEmpty()) << page;
+    }
+}
+
 TEST_F(WebView, ARendererHoldsOnlyItsPipesAndMayOnlyCompute) {
     FILE* const check =
         ::popen((desktop::rendererBesideThisProgram().string() + " --check-sandbox").c_str(), "r");
