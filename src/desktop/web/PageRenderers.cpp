@@ -322,6 +322,8 @@ void PageRenderers::end(std::string_view why) {
     const bool wasReady = renderer_->hello.has_value();
     const bool hadPage = job && job->listener;
     renderer_.reset();
+    if (why.ends_with('.'))
+        why.remove_suffix(1);
     engine_.runtime.console.print(fmt::format("A page renderer was ended: {}.", why));
     if (!wasReady) {
         // The program itself is at fault, not a page: it is started again only for the next page.
