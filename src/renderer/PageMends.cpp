@@ -30,6 +30,8 @@ constexpr int kMaxRoman = 3999;
 constexpr std::size_t kMaxSubstitutedSize = 16 * 1024;
 /// Of var() in the fallbacks of var().
 constexpr int kMaxVarNesting = 32;
+/// Of custom properties of one element that each take a var() of the next.
+constexpr std::size_t kMaxVarChain = 1000;
 
 /// The attributes that litehtml turns into styles of their elements.
 constexpr std::string_view kPresentationalAttributes[] = {
@@ -76,18 +78,12 @@ int rowsSpanned(const litehtml::element& cell, int span) {
     while (row && row->get_display() != litehtml::display_table_row)
         row = row->parent();
     const auto group = row ? row->parent() : nullptr;
-    if (!group)
+    const auto* mended = dynamic_cast<const MendedElement*>(group.get());
+    if (!mended)
         return std::max(span, 1);
-    int rows = 0;
-    bool isAfterRow = false;
-    for (int i = 0, count = static_cast<int>(group->get_children_count()); i < count; ++i) {
-        const auto child = group->get_child(i);
-        isAfterRow = isAfterRow || child == row;
-        rows += isAfterRow && child->get_display() == litehtml::display_table_row;
-    }
+    const int rows = mended->mends().rowsFrom(*group, row.get());
     return std::max(span == 0 ? rows : std::min(span, rows), 1);
 }
-
 bool targetsPseudoElement(const litehtml::css_selector& selector) {
     for (const litehtml::css_selector* part = &selector; part; part = part->m_left.get())
         if (std::any_of(
@@ -103,16 +99,14 @@ litehtml::string_vector declarationsOf(const std::string& text) {
     return declarations;
 }
 
-/// Substitutes the var() of one value at an element, in a single pass over the value. Each var() takes what
-/// the element has stored, which never holds a var() itself, or else its fallback.
+/// Substitutes the var() of one value, in a single pass over the value. Each var() takes what `lookUp` gives
+/// for its name, which never holds a var() itself, or else its fallback.
 class Substitution {
 public:
-    /// `closesCycle` tells whether a var() of a name would close a cycle; empty for a property that is not
-    /// custom.
-    Substitution(const litehtml::html_tag& element,
-                 const std::function<bool(const std::string&)>& closesCycle,
-                 std::vector<std::string>& references)
-        : element_(element), closesCycle_(closesCycle), references_(references) {}
+    /// Nothing, or nothing but an empty text, for a name that has no valid value.
+    using LookUp = std::function<std::optional<std::string>(const std::string& name)>;
+
+    explicit Substitution(const LookUp& lookUp) : lookUp_(lookUp) {}
 
     std::optional<std::string> of(std::string_view value) {
         std::size_t at = 0;
@@ -162,11 +156,10 @@ private:
         litehtml::lcase(name); // as litehtml stores the names of properties
         const bool hasFallback = end < value.size() && value[end] == ',';
         at = std::min(end + 1, value.size());
-        if (!name.starts_with("--") || (closesCycle_ && closesCycle_(name)))
+        if (!name.starts_with("--"))
             return false;
-        references_.push_back(name);
-        if (const char* found = element_.get_style_property(name.c_str(), true); found && *found) {
-            text_ += found;
+        if (const auto found = lookUp_(name); found && !found->empty()) {
+            text_ += *found;
             if (hasFallback)
                 pass(value, at);
             return text_.size() <= kMaxSubstitutedSize;
@@ -179,9 +172,7 @@ private:
         return isCopied;
     }
 
-    const litehtml::html_tag& element_;
-    const std::function<bool(const std::string&)>& closesCycle_;
-    std::vector<std::string>& references_;
+    const LookUp& lookUp_;
     std::string text_;
     int nesting_ = 0;
 };
@@ -286,8 +277,7 @@ litehtml::element::ptr makeElement(const char* tag, const litehtml::document::pt
                                         : found->second(document);
 }
 
-void ElementMends::addStyle(litehtml::html_tag& element, litehtml::style& style, const std::string& text,
-                            const char* baseurl) {
+void ElementMends::addStyle(const std::string& text, const char* baseurl) {
     for (const std::string& declaration : declarationsOf(text)) {
         // Read as litehtml reads a declaration.
         const auto colon = declaration.find(':');
@@ -309,63 +299,82 @@ void ElementMends::addStyle(litehtml::html_tag& element, litehtml::style& style,
             litehtml::lcase(parts[1]);
             isImportant = parts[1] == "important";
         }
-
-        const bool isCustom = name.starts_with("--");
-        std::vector<std::string> references;
-        if (hasVar(value)) {
-            std::function<bool(const std::string&)> closes;
-            if (isCustom)
-                closes = [&](const std::string& reference) { return closesCycle(name, reference); };
-            auto substituted = Substitution(element, closes, references).of(value);
-            if (!substituted && !isCustom)
-                continue;
-            // A custom property that is invalid here is so for the element's descendants too, which inherit
-            // the empty value that no page can declare.
-            value = substituted.value_or("");
-            if (!substituted)
-                references.clear();
-        }
-        style.add_property(name.c_str(), value.c_str(), baseurl, isImportant, &element);
-
-        const char* stored = isCustom ? style.get_property(name.c_str()) : nullptr;
-        if (!stored || value != stored) // an important one may have kept its place
-            continue;
-        if (references.empty()) {
-            references_.erase(name);
-        } else {
-            referenced_.insert(references.begin(), references.end());
-            references_[name] = std::move(references);
-        }
+        declarations_.push_back({std::move(name), std::move(value), baseurl ? baseurl : "", isImportant});
     }
+}
+
+void ElementMends::applyStyles(litehtml::html_tag& element, litehtml::style& style) {
+    // What each custom property of the element's own comes to in the cascade: the last declaration, unless an
+    // important one came before.
+    std::unordered_map<std::string, const Declaration*> custom;
+    for (const Declaration& declaration : declarations_) {
+        if (!declaration.name.starts_with("--"))
+            continue;
+        const Declaration*& winner = custom[declaration.name];
+        if (!winner || declaration.isImportant || !winner->isImportant)
+            winner = &declaration;
+    }
+
+    // Each is worked out once, depth first. A var() of one that is still being worked out closes a cycle,
+    // and every property on that cycle is invalid, whatever fallbacks it has.
+    enum class State { working, done };
+    struct Resolved {
+        State state = State::working;
+        bool isOnCycle = false;
+        std::optional<std::string> value;
+    };
+    std::unordered_map<std::string, Resolved> resolved;
+    std::vector<std::string> working;
+    const auto inherited = [&element](const std::string& name) -> std::optional<std::string> {
+        const auto parent = element.parent();
+        const char* value = parent ? parent->get_style_property(name.c_str(), true) : nullptr;
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    Substitution::LookUp lookUp = [&](const std::string& name) -> std::optional<std::string> {
+        const auto declared = custom.find(name);
+        if (declared == custom.end())
+            return inherited(name);
+        const auto [entry, isNew] = resolved.try_emplace(name);
+        if (!isNew) {
+            if (entry->second.state == State::done)
+                return entry->second.value;
+            const auto start = std::find(working.begin(), working.end(), name);
+            for (auto on = start; on != working.end(); ++on)
+                resolved[*on].isOnCycle = true;
+            return std::nullopt;
+        }
+        // A chain this long is no page's, and deeper would run out of stack.
+        if (working.size() == kMaxVarChain)
+            return std::nullopt;
+        working.push_back(name);
+        const std::string& value = declared->second->value;
+        std::optional<std::string> result = hasVar(value) ? Substitution(lookUp).of(value) : value;
+        working.pop_back();
+        Resolved& done = resolved[name];
+        done.state = State::done;
+        // A custom property that is invalid here is so for the element's descendants too, which inherit the
+        // empty value that no page can declare.
+        done.value = done.isOnCycle ? std::string() : result.value_or("");
+        return done.value;
+    };
+
+    for (const Declaration& declaration : declarations_) {
+        const bool isCustom = declaration.name.starts_with("--");
+        std::optional<std::string> value = isCustom ? lookUp(declaration.name)
+                                           : hasVar(declaration.value)
+                                               ? Substitution(lookUp).of(declaration.value)
+                                               : declaration.value;
+        if (!value)
+            continue;
+        style.add_property(declaration.name.c_str(), value->c_str(),
+                           declaration.baseurl.empty() ? nullptr : declaration.baseurl.c_str(),
+                           declaration.isImportant, &element);
+    }
+    declarations_.clear();
 }
 
 void ElementMends::forgetStyles() {
-    references_.clear();
-    referenced_.clear();
-}
-
-/// Whether declaring `name` with a var() of `reference` would make it depend on itself, through what the
-/// element has declared: a cycle, where a browser makes the declaration invalid at computed-value time.
-bool ElementMends::closesCycle(const std::string& name, const std::string& reference) const {
-    if (reference == name)
-        return true;
-    if (!referenced_.contains(name))
-        return false;
-    std::vector<const std::string*> waiting{&reference};
-    std::unordered_set<std::string_view> seen{reference};
-    while (!waiting.empty()) {
-        const auto found = references_.find(*waiting.back());
-        waiting.pop_back();
-        if (found == references_.end())
-            continue;
-        for (const std::string& next : found->second) {
-            if (next == name)
-                return true;
-            if (seen.insert(next).second)
-                waiting.push_back(&next);
-        }
-    }
-    return false;
+    declarations_.clear();
 }
 
 const char* ElementMends::attribute(const litehtml::element& element, const char* name,
@@ -377,6 +386,19 @@ const char* ElementMends::attribute(const litehtml::element& element, const char
     if (std::strcmp(name, "rowspan") == 0)
         return (rowspan_ = std::to_string(rowsSpanned(element, readRowspan(value)))).c_str();
     return value;
+}
+
+int ElementMends::rowsFrom(const litehtml::element& group, const litehtml::element* row) const {
+    if (rowsFrom_.empty()) {
+        int rows = 0;
+        for (int i = static_cast<int>(group.get_children_count()) - 1; i >= 0; --i) {
+            const auto child = group.get_child(i);
+            if (child->get_display() == litehtml::display_table_row)
+                rowsFrom_[child.get()] = ++rows;
+        }
+    }
+    const auto found = rowsFrom_.find(row);
+    return found == rowsFrom_.end() ? 1 : found->second;
 }
 
 bool ElementMends::keepsAttribute(const char* name, const char* value) {

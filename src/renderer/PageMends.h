@@ -32,52 +32,75 @@ litehtml::element::ptr makeElement(const char* tag, const litehtml::document::pt
 /// litehtml substitutes var() where it adds a declaration to an element, with what the element and its
 /// ancestors have stored, and stores what it could not substitute as it stands, to substitute it again
 /// wherever it is used: a cycle never ends, and a chain that doubles at each step runs out of memory. So our
-/// elements substitute every declaration themselves, at the same moment, and store only what is substituted.
-/// A declaration whose var() refers to nothing, would close a cycle of custom properties at the element, or
-/// grows past a bound is invalid there, as in a browser: a custom property then has no value at the element
-/// and its descendants, unless they declare it again, and another property is left out.
+/// elements keep the declarations of their rules, and once they have all of them, before litehtml reads any,
+/// substitute them themselves, in their order, with what their custom properties come to in the cascade, and
+/// store only what is substituted. A custom property on a cycle of var() references, or one whose var()
+/// refers to nothing without a fallback, or grows past a bound, is invalid at the element, as in a browser:
+/// it then has no value there or at the element's descendants, unless they declare it again, and a var() of
+/// it takes its fallback. Another property whose var() cannot be substituted is left out.
 class ElementMends {
 public:
-    /// Adds the declarations of a rule or of a style attribute as litehtml would.
-    void addStyle(litehtml::html_tag& element, litehtml::style& style, const std::string& text,
-                  const char* baseurl);
+    /// Keeps the declarations of a rule or of a style attribute, in the order in which litehtml would add
+    /// them.
+    void addStyle(const std::string& text, const char* baseurl);
+    /// Adds what was kept, substituted, once the element has all of its declarations.
+    void applyStyles(litehtml::html_tag& element, litehtml::style& style);
     /// Before the element's styles are added again.
     void forgetStyles();
 
     /// A span that the table's grid may take from a cell, however its attribute reads; the attribute as it
     /// stands for anything else.
     const char* attribute(const litehtml::element& element, const char* name, const char* value) const;
+    /// How many rows of this row group there are from `row` on, `row` included.
+    int rowsFrom(const litehtml::element& group, const litehtml::element* row) const;
     /// False for a presentational attribute, such as bgcolor, that litehtml would take as a style with var().
     static bool keepsAttribute(const char* name, const char* value);
     /// Roman numerals write only 1 to 3999: a marker beyond them is decimal, as CSS counter styles say.
     static void mendListMarker(litehtml::list_style_type& type, const char* index);
-    /// litehtml makes the boxes of ::before and ::after itself and substitutes var() in them as it does, so a
-    /// rule for them keeps no declaration with var().
+    /// litehtml makes the boxes of ::before and ::after itself and substitutes var() in them as it does,
+    /// while it reads the rules and before any element has substituted its own, so a rule for them keeps no
+    /// declaration with var().
     static void mendPseudoElementRules(const litehtml::css& sheet);
 
 private:
-    bool closesCycle(const std::string& name, const std::string& reference) const;
+    struct Declaration {
+        std::string name;
+        std::string value;
+        std::string baseurl;
+        bool isImportant = false;
+    };
 
-    /// Of the custom properties that the element has declared itself, the ones that each refers to.
-    std::unordered_map<std::string, std::vector<std::string>> references_;
-    std::unordered_set<std::string> referenced_; ///< by any of them
+    std::vector<Declaration> declarations_;
+    /// For a row group: how many rows each of its rows begins, counted once for all of its cells.
+    mutable std::unordered_map<const litehtml::element*, int> rowsFrom_;
     mutable std::string colspan_;
     mutable std::string rowspan_;
 };
 
+/// What all of our elements have, whatever element of litehtml's they are.
+class MendedElement {
+public:
+    virtual ~MendedElement() = default;
+    const ElementMends& mends() const { return mends_; }
+
+protected:
+    ElementMends mends_;
+};
+
 /// One of litehtml's elements with the mends.
 template <class Tag>
-class Mended : public Tag {
+class Mended : public Tag, public MendedElement {
 public:
     using Tag::Tag;
 
     void add_style(const litehtml::tstring& text, const litehtml::tstring& baseurl) override {
-        mends_.addStyle(*this, this->m_style, text, baseurl.c_str());
+        mends_.addStyle(text, baseurl.c_str());
     }
 
     void parse_styles(bool isReparse = false) override {
         if (const char* style = Tag::get_attr("style"))
-            mends_.addStyle(*this, this->m_style, style, nullptr);
+            mends_.addStyle(style, nullptr);
+        mends_.applyStyles(*this, this->m_style);
         isParsingStyles_ = true; // litehtml's own reading of the style attribute finds none
         Tag::parse_styles(isReparse);
         isParsingStyles_ = false;
@@ -113,7 +136,6 @@ public:
     }
 
 private:
-    ElementMends mends_;
     bool isParsingStyles_ = false;
 };
 

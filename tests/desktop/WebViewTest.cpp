@@ -263,6 +263,22 @@ TEST_F(WebView, APageThatLitehtmlWouldCrashOrHangOnIsShownAsABrowserShowsIt) {
          kBlue},
         {"<style>" + chain + " body{background:#00f}</style>x", {}, {"x"}, kBlue, kGreen},
         {"<style>:root{--c:#00f} body{background:var(--c)}</style>x", {}, {"x"}, kBlue},
+        // Every property on a cycle is invalid, whatever its fallback; and a var() takes what the property
+        // comes
+        // to in the cascade, wherever in the element's rules it is declared.
+        {"<style>body{--a: var(--b, #f00); --b: var(--a, #f00); background: var(--a, #00f)}</style>x",
+         {},
+         {"x"},
+         kBlue},
+        {"<style>:root{--main: var(--base); --base: #00f} body{background: var(--main)}</style>x",
+         {},
+         {"x"},
+         kBlue},
+        {"<style>body{--c: #f00; --c: #00f; background: var(--c)} body{--c: #0f0 !important} "
+         "body{--c: #f00}</style>x",
+         {},
+         {"x"},
+         kGreen},
         // Spans as HTML reads them, on a table's cells and on cells made by CSS.
         {"<table><tr><td>a<tr><td>b<tr><td rowspan=2147483647>c</table>", {}, {"a", "b", "c"}},
         {"<table><tr><td rowspan=2>a<td rowspan=0>b</table>", {}, {"a", "b"}},

@@ -101,7 +101,7 @@ std::optional<Announced> bmpSize(const Header& header) {
 }
 
 std::optional<Announced> webpSize(const Header& header) {
-    if (!header.has(0, "RIFF") || !header.has(8, "WEBP") || !header.reaches(30))
+    if (!header.has(0, "RIFF") || !header.has(8, "WEBP") || !header.reaches(31))
         return std::nullopt;
     if (header.has(12, "VP8 ") && header.has(23, "\x9D\x01\x2A"))
         return Announced{header.littleEndian16(26) & 0x3FFF, header.littleEndian16(28) & 0x3FFF};

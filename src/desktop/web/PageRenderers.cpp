@@ -276,9 +276,9 @@ void PageRenderers::pump() {
     if (!renderer_ || renderer_->isStopped)
         return;
     Renderer& renderer = *renderer_;
-    // What has come is read first, so that a renderer that has ended while it was idle gets no page.
-    if (const auto why = renderer.receive())
-        return end(*why);
+    // What has come is read first, so that a renderer that has ended while it was idle gets no page, and what
+    // it said before it ended counts.
+    const auto whyEnded = renderer.receive();
     try {
         while (auto message = renderer.nextMessage()) {
             if (!renderer.hello) {
@@ -299,6 +299,8 @@ void PageRenderers::pump() {
         // A renderer that breaks the protocol may have been taken over by its page.
         return end(error.what());
     }
+    if (whyEnded)
+        return end(*whyEnded);
 
     if (!renderer.job && !waiting_.empty()) {
         renderer.job = std::move(waiting_.front());
