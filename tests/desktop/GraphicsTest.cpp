@@ -214,6 +214,9 @@ TEST_F(Drawing, APictureIsDecodedOnlyWhereItsHeaderGivesASizeThatCanBeDrawn) {
     }
     for (const auto& [format, bytes] : files(4097, 4096))
         EXPECT_FALSE(desktop::decodePicture(bytes)) << format;
+    // Nor is a header cut off before its size ends.
+    EXPECT_FALSE(
+        desktop::decodePicture(std::string("RIFF\x16\0\0\0WEBPVP8X\x0a\0\0\0\0\0\0\0\x0f\0\0\x0f\0\0", 30)));
     // Nor is a format whose size may come from anywhere in its text.
     EXPECT_FALSE(
         desktop::decodePicture(R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="48"/>)"));

@@ -592,6 +592,8 @@ TEST_F(WebView, ARendererThatBreaksItsWordFailsItsPageOnce) {
          "The page cannot be shown."},
         {"an answer that stops in the middle",
          std::string(kHello) + kRead + R"(printf '\100\000\000\000A'; sleep 9)", "The page cannot be shown."},
+        {"a renderer that ends in the middle of a page", std::string(kHello) + kRead + "exit 1",
+         "The page cannot be shown."},
         {"a renderer that never gets ready", std::string(kRead) + "sleep 9",
          "The page cannot be shown. The page renderer ended before it was ready."},
         {"a renderer that ends before it is ready", "exit 127",
