@@ -51,6 +51,14 @@ bool hasVar(std::string_view text) {
 }
 
 /// HTML's reading of a non-negative integer, at most `limit`. Nothing where it cannot be read.
+bool readsAsInteger(const char* text) {
+    std::string_view digits(text);
+    digits.remove_prefix(std::min(digits.find_first_not_of(" \t\n\f\r"), digits.size()));
+    if (digits.starts_with('-') || digits.starts_with('+'))
+        digits.remove_prefix(1);
+    return !digits.empty() && std::isdigit(static_cast<unsigned char>(digits.front()));
+}
+
 std::optional<int> readCount(const char* text, int limit) {
     if (!text)
         return std::nullopt;
@@ -187,9 +195,11 @@ public:
         if (m_list_style_type >= litehtml::list_style_type_armenian && !isNumbered_) {
             isNumbered_ = true;
             if (const auto list = parent()) {
+                // As HTML reads it: a start that is no integer is none.
                 const char* start = list->get_attr("start");
-                long long number =
-                    start ? std::clamp<long long>(std::strtoll(start, nullptr, 10), INT_MIN, INT_MAX) : 1;
+                long long number = 1;
+                if (start && readsAsInteger(start))
+                    number = std::clamp<long long>(std::strtoll(start, nullptr, 10), INT_MIN, INT_MAX);
                 for (int i = 0, count = static_cast<int>(list->get_children_count()); i < count; ++i) {
                     const auto item = list->get_child(i);
                     if (item.get() == this) {
@@ -408,6 +418,9 @@ bool ElementMends::keepsAttribute(const char* name, const char* value) {
 }
 
 void ElementMends::mendListMarker(litehtml::list_style_type& type, const char* index) {
+    // An element that is a list item by its style alone is not numbered, and has its marker as it was.
+    if (!index)
+        return;
     const int number = std::atoi(index); // as litehtml reads it
     if ((type == litehtml::list_style_type_lower_roman || type == litehtml::list_style_type_upper_roman) &&
         (number < 1 || number > kMaxRoman))

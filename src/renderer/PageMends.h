@@ -131,7 +131,7 @@ public:
 
     int render(int x, int y, int maxWidth, bool secondPass = false) override {
         const int height = Tag::render(x, y, maxWidth, secondPass);
-        ElementMends::mendListMarker(this->m_list_style_type, Tag::get_attr("list_index", "0"));
+        ElementMends::mendListMarker(this->m_list_style_type, Tag::get_attr("list_index"));
         return height;
     }
 

@@ -295,6 +295,11 @@ TEST_F(WebView, APageThatLitehtmlWouldCrashOrHangOnIsShownAsABrowserShowsIt) {
          "<ol start=2000000000 style=list-style-type:lower-roman><li>c</ol>",
          {},
          {"MMMCMXCIX.", "4000.", "2000000000.", "a", "b", "c"}},
+        // A start that is no integer is none, and a list item by its style alone has no number.
+        {"<ol start=x style=list-style-type:upper-roman><li>a</ol>"
+         "<div style='display:list-item;list-style-type:upper-roman'>b</div>",
+         {},
+         {"I.", "a", "b"}},
         // A picture whose header gives too many pixels is missing.
         {"<body style=margin:0><img src=huge.png width=100 height=50><p>Fish",
          {{"huge.png", readDocument("huge.png")}},
