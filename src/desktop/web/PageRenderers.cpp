@@ -233,16 +233,20 @@ std::optional<pid_t> PageRenderers::busyRenderer() const {
 /// A suspended game is not there to watch its renderer's time and memory, so the renderer waits too, and the
 /// time that its page has had stands still.
 void PageRenderers::setSuspended(bool isSuspended) {
-    if (std::exchange(isSuspended_, isSuspended) == isSuspended || !renderer_)
+    if (std::exchange(isSuspended_, isSuspended) == isSuspended)
+        return;
+    const auto now = Clock::now();
+    if (isSuspended)
+        suspendedAt_ = now;
+    if (!renderer_)
         return;
     Renderer& renderer = *renderer_;
     if (isSuspended) {
         renderer.isStopped = ::kill(renderer.pid, SIGSTOP) == 0;
-        suspendedAt_ = Clock::now();
     } else if (std::exchange(renderer.isStopped, false)) {
-        const auto suspended = Clock::now() - suspendedAt_;
-        renderer.startedAt += suspended;
-        renderer.jobSentAt += suspended;
+        // What began during the suspension has waited only since then.
+        for (Clock::time_point* time : {&renderer.startedAt, &renderer.jobSentAt})
+            *time += now - std::max(suspendedAt_, *time);
         ::kill(renderer.pid, SIGCONT);
     }
 }
