@@ -86,10 +86,20 @@ int rowsSpanned(const litehtml::element& cell, int span) {
     while (row && row->get_display() != litehtml::display_table_row)
         row = row->parent();
     const auto group = row ? row->parent() : nullptr;
-    const auto* mended = dynamic_cast<const MendedElement*>(group.get());
-    if (!mended)
+    if (!group)
         return std::max(span, 1);
-    const int rows = mended->mends().rowsFrom(*group, row.get());
+    int rows = 0;
+    if (const auto* mended = dynamic_cast<const MendedElement*>(group.get())) {
+        rows = mended->mends().rowsFrom(*group, row.get());
+    } else {
+        // A group that litehtml made itself around rows that CSS made, which is counted each time.
+        bool isAfterRow = false;
+        for (int i = 0, count = static_cast<int>(group->get_children_count()); i < count; ++i) {
+            const auto child = group->get_child(i);
+            isAfterRow = isAfterRow || child == row;
+            rows += isAfterRow && child->get_display() == litehtml::display_table_row;
+        }
+    }
     return std::max(span == 0 ? rows : std::min(span, rows), 1);
 }
 bool targetsPseudoElement(const litehtml::css_selector& selector) {

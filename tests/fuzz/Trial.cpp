@@ -127,9 +127,9 @@ zq::ZQLibrary& Trial::startLibrary() {
 void Trial::settle() {
     const auto choice = static_cast<std::size_t>(jsonField<int>(setup_, "answer").value_or(1));
     for (int alerts = 0; alerts < kMostAlertsInARow; ++alerts) {
+        // Each step waits for the pages in flight, so that each page is shown, or fails, as its renderer
+        // answers.
         rig_.step(3);
-        // The pages that those steps asked for are shown, or fail, as each of their renderers answers.
-        rig_.settle();
         if (!rig_.host().desktopServices().alerts.isShowing())
             return;
         // The second button accepts, but not in the store.

@@ -29,6 +29,11 @@ constexpr std::size_t kMaxAnswerSize = 64u << 20;
 /// As much as Linux lets a process give a pipe without privileges, so that a page and its answer mostly
 /// cross in one go.
 constexpr int kPipeSize = 1 << 20;
+/// How many of the last layouts are remembered, and the largest request that is.
+constexpr std::size_t kRememberedLayouts = 4;
+/// How long a layout that nobody waits for may hold up one that somebody does.
+constexpr auto kAbandonedTime = std::chrono::milliseconds(100);
+constexpr std::size_t kMaxRememberedRequest = 1u << 20;
 /// How often a wait for the renderers looks at the clock and at their memory.
 constexpr int kWaitSliceMillis = 5;
 
@@ -205,7 +210,11 @@ PageRenderers::PageRenderers(Engine& engine) : program(rendererBesideThisProgram
 PageRenderers::~PageRenderers() = default;
 
 void PageRenderers::layOut(const Owner& owner, const PageRequest& request, Listener listener) {
-    waiting_.push_back({{owner, std::move(listener)}, frameOf(request)});
+    Job job{{owner, std::move(listener)}, frameOf(request)};
+    const auto recent = std::ranges::find(recent_, job.frame, &std::pair<std::string, Result>::first);
+    if (recent != recent_.end())
+        return finish(std::move(job), recent->second);
+    waiting_.push_back(std::move(job));
     pump();
 }
 
@@ -215,11 +224,15 @@ void PageRenderers::warmUp() {
 }
 
 bool PageRenderers::isBusy() const {
-    return !waiting_.empty() || !finished_.empty() || (renderer_ && renderer_->job);
+    return !waiting_.empty() || !finished_.empty() || isLayingOutForSomebody();
+}
+
+bool PageRenderers::isLayingOutForSomebody() const {
+    return renderer_ && renderer_->job && renderer_->job->listener;
 }
 
 void PageRenderers::waitForLayouts() {
-    for (pump(); !isSuspended_ && (!waiting_.empty() || (renderer_ && renderer_->job)); pump()) {
+    for (pump(); !isSuspended_ && (!waiting_.empty() || isLayingOutForSomebody()); pump()) {
         if (renderer_)
             renderer_->waitForWork(kWaitSliceMillis);
     }
@@ -273,8 +286,10 @@ void PageRenderers::failWaiting(const std::string& why) {
 void PageRenderers::pump() {
     // Nobody waits for a page whose view is gone, and the next page need not wait for it either.
     std::erase_if(waiting_, [](const Job& job) { return !job.listener; });
-    if (renderer_ && renderer_->job && !renderer_->job->listener)
-        return end("its page is gone");
+    // One that takes long is ended, where a page waits: most are done sooner than another renderer starts.
+    if (renderer_ && renderer_->job && !renderer_->job->listener && !waiting_.empty() &&
+        Clock::now() - renderer_->jobSentAt > kAbandonedTime)
+        return end("its page is gone", false);
     if (!renderer_ && !waiting_.empty())
         start();
     if (!renderer_ || renderer_->isStopped)
@@ -294,7 +309,7 @@ void PageRenderers::pump() {
                                                   renderer.hello->whyNot);
             } else if (renderer.job) {
                 PageAnswer answer = decodeAnswer(*message);
-                finish(*std::exchange(renderer.job, std::nullopt), {.answer = std::move(answer)});
+                finish(*std::exchange(renderer.job, std::nullopt), {.answer = std::move(answer)}, true);
             } else {
                 throw WireError("it answered what it was not asked");
             }
@@ -323,10 +338,9 @@ void PageRenderers::pump() {
         end("it passed its memory cap");
 }
 
-void PageRenderers::end(std::string_view why) {
+void PageRenderers::end(std::string_view why, bool isPagesDoing) {
     std::optional<Job> job = std::move(renderer_->job);
     const bool wasReady = renderer_->hello.has_value();
-    const bool hadPage = job && job->listener;
     renderer_.reset();
     if (why.ends_with('.'))
         why.remove_suffix(1);
@@ -337,15 +351,21 @@ void PageRenderers::end(std::string_view why) {
             waiting_.push_front(std::move(*job));
         return failWaiting("The page renderer ended before it was ready.");
     }
+    const bool hadPage = job.has_value();
     if (job)
-        finish(std::move(*job), {.failure = kCannotBeShown});
+        finish(std::move(*job), {.failure = kCannotBeShown}, isPagesDoing);
     // A fresh renderer is started for the next page at once, where a page ended this one: one that ends by
     // itself while idle is started again only when a page comes.
-    if (hadPage)
+    if (hadPage && isPagesDoing)
         start();
 }
 
-void PageRenderers::finish(Job job, Result result) {
+void PageRenderers::finish(Job job, Result result, bool isPagesOwn) {
+    if (isPagesOwn && job.frame.size() <= kMaxRememberedRequest) {
+        recent_.emplace_back(job.frame, result);
+        if (recent_.size() > kRememberedLayouts)
+            recent_.pop_front();
+    }
     finished_.emplace_back(std::move(job), std::move(result));
 }
 

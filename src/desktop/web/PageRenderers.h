@@ -72,18 +72,24 @@ private:
 
     /// Moves the renderer on: starts it, sends, reads and checks it, and ends it where it fails.
     void pump();
+    bool isLayingOutForSomebody() const;
     void start();
     /// Fails the pages that wait, for no renderer can be had.
     void failWaiting(const std::string& why);
-    void end(std::string_view why);
+    /// `isPagesDoing` where the page in the renderer made it end, so that the same page would again.
+    void end(std::string_view why, bool isPagesDoing = true);
     void setSuspended(bool isSuspended);
-    void finish(Job job, Result result);
+    /// `isPagesOwn` for what the page's own layout came to, which the same page would come to again.
+    void finish(Job job, Result result, bool isPagesOwn = false);
     void deliver();
 
     engine::Engine& engine_;
     std::unique_ptr<Renderer> renderer_;
     std::deque<Job> waiting_;
     std::vector<std::pair<Job, Result>> finished_;
+    /// What the last few pages came to, by their requests: the renderer answers the same request alike, and a
+    /// banner that comes again need not be laid out again, or take down a renderer again.
+    std::deque<std::pair<std::string, Result>> recent_;
     bool hasToldOfSandbox_ = false;
     bool hasToldOfStart_ = false;
     bool isSuspended_ = false;
