@@ -130,13 +130,22 @@ TEST_F(ReplayTest, InterstitialsComeFromTheFourthGameOn) {
     EXPECT_THAT(games, SizeIs(4));
 
     // The banners' pages are laid out in another process, at its own pace, and their pictures asked for in
-    // the same steps all the same.
-    const std::string trace = read("trace");
+    // the same steps all the same. (The interstitial's page comes over the network while the script does not
+    // settle, so what follows it may come a step sooner or later.)
+    const auto bannerRequests = [this] {
+        std::vector<Json> requests = traced("request");
+        std::erase_if(requests, [](const Json& request) {
+            return request["name"].get<std::string>().find("house-banner.png") == std::string::npos;
+        });
+        return requests;
+    };
+    const std::vector<Json> banners = bannerRequests();
+    EXPECT_THAT(banners, SizeIs(Gt(3)));
     std::filesystem::remove_all(file("data"));
     std::filesystem::create_directory(file("data"));
     saveVeteran();
     ASSERT_TRUE(plays("interstitial", site));
-    EXPECT_EQ(read("trace"), trace);
+    EXPECT_EQ(bannerRequests(), banners);
 }
 
 TEST_F(ReplayTest, TheGameStartsOnEveryDevice) {
