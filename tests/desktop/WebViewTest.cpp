@@ -32,9 +32,10 @@ protected:
     void show(WebViewOptions options) {
         options.area = kArea;
         options.urlRequest = [this](const UrlRequest& request) {
-            if (request.errorCode)
+            if (request.errorCode) {
                 errors.push_back(*request.errorCode);
-            else
+                messages.push_back(request.errorMessage);
+            } else
                 asked.push_back(request.url);
             return !request.url.starts_with("game:");
         };
@@ -67,6 +68,7 @@ protected:
 
     std::vector<std::string> asked;
     std::vector<LoadError> errors;
+    std::vector<std::string> messages; ///< of the errors
 };
 
 TEST_F(WebView, ShowsAPageWithItsStylesAndPicturesAndFollowsItsLinks) {
@@ -665,19 +667,9 @@ TEST(WebViewRenderers, NoneOutlivesItsGame) {
 TEST_F(WebView, ARendererThatCannotBeStartedFailsEveryPageAndIsToldOfOnce) {
     desktop::PageRenderers& renderers = host().desktopServices().webViews.renderers();
     renderers.program = dataDirectory() / "no-renderer";
-    std::vector<std::string> messages;
-    for (int page = 0; page < 2; ++page) {
-        services().webViews.showWebPopup(*this, {.area = kArea,
-                                                 .url = "my page.html",
-                                                 .baseDirectory = Directory::documents,
-                                                 .urlRequest = [&](const UrlRequest& request) {
-                                                     if (request.errorCode)
-                                                         messages.push_back(request.errorMessage);
-                                                     return true;
-                                                 }});
-        writeDocument("my page.html", "Fish");
-        settle();
-    }
+    for (int page = 0; page < 2; ++page)
+        openLocal("Fish");
+    step();
     const std::string why =
         "The page renderer cannot be started: " + renderers.program.string() + ": No such file or directory.";
     EXPECT_THAT(messages,
