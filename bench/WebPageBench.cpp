@@ -32,11 +32,15 @@ std::string sheet(int number) {
     return text;
 }
 
-/// Opens the server's page in a web view and waits until it has settled, once for each iteration.
+/// Opens the server's page in a web view and waits until it has settled, once for each iteration. Each
+/// iteration asks for the page under an address of its own, so that its layout is a new one and not one that
+/// the renderers remember.
 void openUntilSettled(benchmark::State& state, const support::Server& server) {
     support::Rig rig;
+    int iteration = 0;
     for (auto _ : state) {
-        rig.services().webViews.showWebPopup(rig, {.area = {0, 0, 320, 480}, .url = server.url("/")});
+        rig.services().webViews.showWebPopup(
+            rig, {.area = {0, 0, 320, 480}, .url = server.url(fmt::format("/?iteration={}", ++iteration))});
         rig.settle();
     }
 }
