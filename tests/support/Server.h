@@ -18,6 +18,12 @@ struct Received {
     std::string body;
 };
 
+/// What a server has seen of its clients' connections.
+struct Connections {
+    int accepted = 0;
+    int mostAtOnce = 0; ///< open together, idle ones included
+};
+
 struct Answer {
     int status = 200;
     std::string body;
@@ -26,7 +32,8 @@ struct Answer {
 };
 
 /// A web server on a free loopback port. It answers 404 until told otherwise, and records every request.
-/// `Rig::settle` waits for its answers.
+/// `Rig::settle` waits for its answers. It keeps connections alive as web servers do, serves each on a
+/// thread of its own, and closes them when it ends, idle ones too.
 class Server {
 public:
     /// Runs on a thread of the server.
@@ -48,6 +55,7 @@ public:
     void serve(std::filesystem::path folder);
 
     std::vector<Received> requests() const;
+    Connections connections() const;
 
 private:
     struct State;
