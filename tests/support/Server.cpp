@@ -47,7 +47,8 @@ public:
     /// Told of each connection as it opens (1) and as it closes (-1).
     using Count = std::function<void(int change)>;
 
-    explicit ConnectionThreads(Count count) : count_(std::move(count)) {}
+    ConnectionThreads(Count count, std::chrono::microseconds acceptTime)
+        : count_(std::move(count)), acceptTime_(acceptTime) {}
 
     void enqueue(std::function<void()> serve) override {
         count_(1);
@@ -55,12 +56,14 @@ public:
             serve();
             count_(-1);
         });
+        std::this_thread::sleep_for(acceptTime_);
     }
 
     void shutdown() override { threads_.clear(); }
 
 private:
     Count count_;
+    std::chrono::microseconds acceptTime_;
     std::vector<std::jthread> threads_;
 };
 
@@ -133,14 +136,14 @@ struct Server::State {
     }
 };
 
-Server::Server() : state_(std::make_unique<State>()) {
+Server::Server(ServerOptions options) : state_(std::make_unique<State>()) {
     httplib::Server& server = state_->server;
     const auto respond = [this](const httplib::Request& request, httplib::Response& response) {
         state_->respond(request, response);
     };
     server.Get(".*", respond).Post(".*", respond).Put(".*", respond);
-    server.new_task_queue = [state = state_.get()] {
-        return new ConnectionThreads([state](int change) { state->count(change); });
+    server.new_task_queue = [state = state_.get(), options] {
+        return new ConnectionThreads([state](int change) { state->count(change); }, options.acceptTime);
     };
     server.set_keep_alive_max_count(kRequestsPerConnection);
     server.set_tcp_nodelay(true);
@@ -151,9 +154,8 @@ Server::Server() : state_(std::make_unique<State>()) {
     state_->port = server.bind_to_any_port("127.0.0.1");
     if (state_->port < 0)
         throw std::runtime_error("Server: no loopback port is free");
-    // The library queues only five connections not yet accepted. A connection past those is dropped, and
-    // tried again a second later, as a web view's would be that asks for dozens of sheets at once.
-    ::listen(state_->socket, SOMAXCONN);
+    // The library asks the system to hold only five connections not yet accepted.
+    ::listen(state_->socket, options.backlog);
     state_->thread = std::thread([&server] { server.listen_after_bind(); });
     while (!server.is_running())
         std::this_thread::yield();

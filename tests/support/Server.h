@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/socket.h>
+
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -16,6 +19,16 @@ struct Received {
     std::map<std::string, std::string> parameters; ///< of the query and of a form body, unescaped
     std::map<std::string, std::string> headers;
     std::string body;
+};
+
+/// How a server takes its connections.
+struct ServerOptions {
+    /// Connections that the system holds for the server until it accepts them; past those a client's attempt
+    /// is dropped, and tried again a second later. The default is the most that the system allows.
+    int backlog = SOMAXCONN;
+    /// What the server spends on taking each connection on, during which it accepts no other, as a slower
+    /// server would.
+    std::chrono::microseconds acceptTime{0};
 };
 
 /// What a server has seen of its clients' connections.
@@ -39,7 +52,7 @@ public:
     /// Runs on a thread of the server.
     using Handler = std::function<Answer(const Received&)>;
 
-    Server();
+    explicit Server(ServerOptions options = {});
     ~Server();
 
     /// The address of `path` on this server; without one, the base address, with no slash at its end.
