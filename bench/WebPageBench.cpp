@@ -45,12 +45,9 @@ void openUntilSettled(benchmark::State& state, const support::Server& server) {
     }
 }
 
-/// A web view that opens a page linking `count` such sheets, all answered in the same step. Where
-/// `isOneBroken`, the last holds a media list that litehtml cannot read, so that it has to be left out.
-void styledPage(benchmark::State& state) {
-    const auto count = static_cast<int>(state.range(0));
-    const bool isOneBroken = state.range(1) != 0;
-    support::Server server;
+/// Makes the server's page one that links `count` such sheets. Where `isOneBroken`, the last holds a media
+/// list that litehtml cannot read, so that it has to be left out.
+void serveStyledPage(support::Server& server, int count, bool isOneBroken) {
     std::string page;
     for (int number = 0; number < count; ++number) {
         const std::string name = fmt::format("/s{}.css", number);
@@ -61,8 +58,29 @@ void styledPage(benchmark::State& state) {
         server.answer(name, {.body = text});
     }
     server.answer("/", {.body = page + "<p class=s0r1>Fish</p><div class=s1><span>and chips</span></div>"});
+}
 
+/// A web view that opens such a page, its sheets all answered in the same step.
+void styledPage(benchmark::State& state) {
+    support::Server server;
+    serveStyledPage(server, static_cast<int>(state.range(0)), state.range(1) != 0);
     openUntilSettled(state, server);
+}
+
+/// A web view that opens a page linking 64 sheets from a server that it has not been to yet, and that holds
+/// as many connections not yet accepted as the argument says, until it has settled.
+void styledPageOfNewHost(benchmark::State& state) {
+    support::Rig rig;
+    std::optional<support::Server> server;
+    for (auto _ : state) {
+        state.PauseTiming();
+        server.emplace(
+            support::ServerOptions{.backlog = static_cast<int>(state.range(0)), .acceptTime = 1ms});
+        serveStyledPage(*server, 64, false);
+        state.ResumeTiming();
+        rig.services().webViews.showWebPopup(rig, {.area = {0, 0, 320, 480}, .url = server->url("/")});
+        rig.settle();
+    }
 }
 
 /// A web view that opens a page linking one sheet of 100 KB of imports of one other sheet. Where `isBroken`,
@@ -318,6 +336,13 @@ BENCHMARK(importingPage)->Name("ImportingPage")->Arg(0)->Arg(1)->Unit(benchmark:
 BENCHMARK(styledPage)
     ->Name("StyledPage")
     ->ArgsProduct({{16, 64}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(styledPageOfNewHost)
+    ->Name("StyledPageOfNewHost")
+    ->ArgName("backlog")
+    ->Arg(5)
+    ->Arg(4096)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

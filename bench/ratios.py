@@ -18,6 +18,8 @@ RATIOS = [
      "PageShown/InProcess/full:1", 1.5, False),
     ("63 sheets that import each other and one that cannot be read against the 63 alone", "CrossImportingPage/1",
      "CrossImportingPage/0", 3, False),
+    ("64 sheets from a new host that holds 5 connections not yet accepted against one that holds 4,096",
+     "StyledPageOfNewHost/backlog:5", "StyledPageOfNewHost/backlog:4096", 1.5, False),
     ("custom properties that double at each level against ones that grow", "DamagedPage/0/1", "DamagedPage/0/0", 2,
      False),
     ("Roman numbers beyond 3999 against Roman numbers", "DamagedPage/1/1", "DamagedPage/1/0", 2, False),

@@ -565,6 +565,30 @@ TEST_F(WebView, APageThatIsClosedHoldsUpNoOther) {
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(WebView, APageThatIsClosedLeavesItsHostToTheNext) {
+    Server server;
+    std::string links;
+    for (int number = 0; number < 10; ++number) {
+        links += fmt::format("<link rel=stylesheet href=late{}.css>", number);
+        server.stall(fmt::format("/late{}.css", number));
+    }
+    server.answer("/", {.body = links + "Late"});
+    server.answer("/next", {.body = "<link rel=stylesheet href=look.css>Fish"});
+    server.answer("/look.css", {.body = "body { margin: 0; background: #00f }"});
+    const auto lateSheets = [&] {
+        return std::ranges::count_if(
+            server.requests(), [](const Received& request) { return request.path.starts_with("/late"); });
+    };
+    show({.url = server.url("/")});
+    ASSERT_TRUE(stepUntil([&] { return lateSheets() >= 6; }));
+
+    services().webViews.cancelWebPopup();
+    open({.url = server.url("/next")});
+    EXPECT_THAT(texts(), ElementsAre("Fish"));
+    EXPECT_THAT(pixel({355, 235}), LooksLike(kBlue));
+    EXPECT_EQ(lateSheets(), 6);
+}
+
 TEST_F(WebView, ASuspendedGameStopsItsRendererAndItsClock) {
     desktop::PageRenderers& renderers = host().desktopServices().webViews.renderers();
     renderers.deadline = 300ms;

@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <thread>
+
 namespace support {
 
 using namespace engine;
@@ -107,6 +109,17 @@ void Rig::settle() {
         engine().network.waitForTransfers();
         step();
     } while ((engine().network.isBusy() || renderers.isBusy()) && !engine().isSuspended());
+}
+
+bool Rig::stepUntil(const std::function<bool()>& isDone) {
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while (!isDone()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        step();
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
 }
 
 void Rig::skipWallTime(std::chrono::seconds time) {

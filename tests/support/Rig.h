@@ -4,6 +4,7 @@
 #include "engine/display/Color.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,9 @@ public:
     /// Waits in real time for the web requests and the page layouts in flight and steps to deliver their
     /// answers, until those ask for nothing more. It steps at least once.
     void settle();
+    /// Steps, with a millisecond of real time after each, until `isDone` holds or five seconds of real time
+    /// have passed. Whether it came to hold.
+    bool stepUntil(const std::function<bool()>& isDone);
     /// Moves the calendar clock alone, as a night does between two runs. It starts at noon UTC on
     /// 15 January 2024 and otherwise keeps pace with the steps.
     void skipWallTime(std::chrono::seconds time);

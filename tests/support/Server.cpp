@@ -5,8 +5,10 @@
 
 #include <fmt/core.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <charconv>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -16,6 +18,8 @@ namespace {
 
 /// Where the sample site's documents expect it to be served.
 constexpr std::string_view kSampleBase = "http://127.0.0.1:8000";
+/// As common web servers allow, before they close a connection kept alive.
+constexpr std::size_t kRequestsPerConnection = 100;
 
 std::string rebased(std::string content, const std::string& base) {
     for (auto at = content.find(kSampleBase); at != content.npos; at = content.find(kSampleBase, at + 1))
@@ -36,6 +40,51 @@ Answer answerWithFile(const std::filesystem::path& folder, const std::string& pa
             .contentType = type == types.end() ? "application/octet-stream" : type->second};
 }
 
+/// Serves each connection on a thread of its own, from its acceptance to its end. Threads of a pool would
+/// hold up whatever connection came after those kept alive.
+class ConnectionThreads : public httplib::TaskQueue {
+public:
+    /// Told of each connection as it opens (1) and as it closes (-1).
+    using Count = std::function<void(int change)>;
+
+    ConnectionThreads(Count count, std::chrono::microseconds acceptTime)
+        : count_(std::move(count)), acceptTime_(acceptTime) {}
+
+    void enqueue(std::function<void()> serve) override {
+        count_(1);
+        threads_.emplace_back([this, serve = std::move(serve)] {
+            serve();
+            count_(-1);
+        });
+        std::this_thread::sleep_for(acceptTime_);
+    }
+
+    void shutdown() override { threads_.clear(); }
+
+private:
+    Count count_;
+    std::chrono::microseconds acceptTime_;
+    std::vector<std::jthread> threads_;
+};
+
+/// Shuts down the connections that the server on `port` accepted, so that those waiting for their next
+/// request end. The library offers no way to reach them.
+void shutDownConnections(int port) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const std::string name = entry.path().filename();
+        int socket = -1;
+        std::from_chars(name.data(), name.data() + name.size(), socket);
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        int isListening = 1;
+        socklen_t size = sizeof isListening;
+        if (::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0 &&
+            address.sin_family == AF_INET && ntohs(address.sin_port) == port &&
+            ::getsockopt(socket, SOL_SOCKET, SO_ACCEPTCONN, &isListening, &size) == 0 && !isListening)
+            ::shutdown(socket, SHUT_RDWR);
+    }
+}
+
 } // namespace
 
 struct Server::State {
@@ -50,6 +99,8 @@ struct Server::State {
     std::map<std::string, Handler> handlers;
     std::filesystem::path folder;
     std::vector<Received> requests;
+    Connections connections;
+    int openConnections = 0;
 
     std::string base() const { return fmt::format("http://127.0.0.1:{}", port); }
 
@@ -61,6 +112,14 @@ struct Server::State {
         return [root = folder, base = base()](const Received& asked) {
             return answerWithFile(root, asked.path, base);
         };
+    }
+
+    void count(int change) {
+        const std::lock_guard lock(mutex);
+        openConnections += change;
+        if (change > 0)
+            ++connections.accepted;
+        connections.mostAtOnce = std::max(connections.mostAtOnce, openConnections);
     }
 
     void respond(const httplib::Request& request, httplib::Response& response) {
@@ -77,14 +136,17 @@ struct Server::State {
     }
 };
 
-Server::Server() : state_(std::make_unique<State>()) {
+Server::Server(ServerOptions options) : state_(std::make_unique<State>()) {
     httplib::Server& server = state_->server;
     const auto respond = [this](const httplib::Request& request, httplib::Response& response) {
         state_->respond(request, response);
     };
     server.Get(".*", respond).Post(".*", respond).Put(".*", respond);
-    // A connection that was kept alive would hold up the server's end.
-    server.set_keep_alive_max_count(1);
+    server.new_task_queue = [state = state_.get(), options] {
+        return new ConnectionThreads([state](int change) { state->count(change); }, options.acceptTime);
+    };
+    server.set_keep_alive_max_count(kRequestsPerConnection);
+    server.set_tcp_nodelay(true);
     server.set_socket_options([state = state_.get()](int socket) {
         httplib::default_socket_options(socket);
         state->socket = socket;
@@ -92,9 +154,8 @@ Server::Server() : state_(std::make_unique<State>()) {
     state_->port = server.bind_to_any_port("127.0.0.1");
     if (state_->port < 0)
         throw std::runtime_error("Server: no loopback port is free");
-    // The library queues only five connections not yet accepted. A connection past those is dropped, and
-    // tried again a second later, as a web view's would be that asks for dozens of sheets at once.
-    ::listen(state_->socket, SOMAXCONN);
+    // The library asks the system to hold only five connections not yet accepted.
+    ::listen(state_->socket, options.backlog);
     state_->thread = std::thread([&server] { server.listen_after_bind(); });
     while (!server.is_running())
         std::this_thread::yield();
@@ -103,6 +164,7 @@ Server::Server() : state_(std::make_unique<State>()) {
 Server::~Server() {
     state_->closing.set_value();
     state_->server.stop();
+    shutDownConnections(state_->port);
     state_->thread.join();
 }
 
@@ -134,6 +196,11 @@ void Server::serve(std::filesystem::path folder) {
 std::vector<Received> Server::requests() const {
     const std::lock_guard lock(state_->mutex);
     return state_->requests;
+}
+
+Connections Server::connections() const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->connections;
 }
 
 std::filesystem::path exampleSite() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/socket.h>
+
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -18,6 +21,22 @@ struct Received {
     std::string body;
 };
 
+/// How a server takes its connections.
+struct ServerOptions {
+    /// Connections that the system holds for the server until it accepts them; past those a client's attempt
+    /// is dropped, and tried again a second later. The default is the most that the system allows.
+    int backlog = SOMAXCONN;
+    /// What the server spends on taking each connection on, during which it accepts no other, as a slower
+    /// server would.
+    std::chrono::microseconds acceptTime{0};
+};
+
+/// What a server has seen of its clients' connections.
+struct Connections {
+    int accepted = 0;
+    int mostAtOnce = 0; ///< open together, idle ones included
+};
+
 struct Answer {
     int status = 200;
     std::string body;
@@ -26,13 +45,14 @@ struct Answer {
 };
 
 /// A web server on a free loopback port. It answers 404 until told otherwise, and records every request.
-/// `Rig::settle` waits for its answers.
+/// `Rig::settle` waits for its answers. It keeps connections alive as web servers do, serves each on a
+/// thread of its own, and closes them when it ends, idle ones too.
 class Server {
 public:
     /// Runs on a thread of the server.
     using Handler = std::function<Answer(const Received&)>;
 
-    Server();
+    explicit Server(ServerOptions options = {});
     ~Server();
 
     /// The address of `path` on this server; without one, the base address, with no slash at its end.
@@ -48,6 +68,7 @@ public:
     void serve(std::filesystem::path folder);
 
     std::vector<Received> requests() const;
+    Connections connections() const;
 
 private:
     struct State;

@@ -13,11 +13,22 @@
 namespace engine {
 namespace {
 
+/// As browsers keep to.
+constexpr std::size_t kTransfersPerHost = 6;
+/// Idle connections kept for the next request: six hosts' worth.
+constexpr long kIdleConnections = 6 * kTransfersPerHost;
+
 /// A request from the asking to the delivery of its answer.
 struct Exchange {
     Callback<void(const WebResponse&)> listener;
-    std::unique_ptr<Transfer> transfer; ///< null once the response is there
-    WebResponse response;
+    Liveness owner;
+    bool endsWithOwner = false;        ///< a GET whose answer is all it is for
+    std::string host;                  ///< and port: what connections are counted by
+    std::optional<WebRequest> waiting; ///< until a connection to its host is free
+    std::unique_ptr<Transfer> transfer;
+    WebResponse response; ///< once neither of the two above is set
+
+    bool hasEnded() const { return !waiting && !transfer; }
 };
 
 std::string_view nameOf(HttpMethod method) {
@@ -60,29 +71,80 @@ struct Network::State {
     /// Made by the first request that is sent: starting TLS is slow, and many runs send nothing.
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{nullptr, curl_multi_cleanup};
     std::list<Exchange> exchanges;
+    std::map<std::string, std::size_t> transfersTo; ///< by host, those on the wire
 
     bool isTransferring() const {
-        return std::ranges::any_of(exchanges, [](const Exchange& each) { return each.transfer != nullptr; });
+        return std::ranges::any_of(exchanges, [](const Exchange& each) { return !each.hasEnded(); });
     }
 
-    std::unique_ptr<Transfer> send(WebRequest request) {
+    /// Waiting in the game rather than in libcurl, a request starts its time-out when it goes out.
+    void send(Exchange& exchange, WebRequest request) {
+        const Url url = *parseUrl(request.url);
+        exchange.host = fmt::format("{}:{}", url.host, url.port);
+        if (transfersTo[exchange.host] < kTransfersPerHost)
+            start(exchange, std::move(request));
+        else
+            exchange.waiting = std::move(request);
+    }
+
+    void start(Exchange& exchange, WebRequest request) {
         if (!multi) {
             curl_global_init(CURL_GLOBAL_DEFAULT);
             multi.reset(curl_multi_init());
+            // For what the game does not count: a transfer redirected to another host, and a proxy, which is
+            // the host of all that goes through it. Such a transfer may wait in libcurl, which counts the
+            // wait in its time-out.
+            curl_multi_setopt(multi.get(), CURLMOPT_MAX_HOST_CONNECTIONS,
+                              static_cast<long>(kTransfersPerHost));
+            curl_multi_setopt(multi.get(), CURLMOPT_MAXCONNECTS, kIdleConnections);
         }
-        return std::make_unique<Transfer>(multi.get(), std::move(request));
+        exchange.transfer = std::make_unique<Transfer>(multi.get(), std::move(request));
+        ++transfersTo[exchange.host];
+    }
+
+    void end(Exchange& exchange) {
+        if (exchange.transfer && --transfersTo[exchange.host] == 0)
+            transfersTo.erase(exchange.host);
+        exchange.transfer.reset();
+        exchange.waiting.reset();
+    }
+
+    /// Those whose hosts have a connection free, in the order asked. Whether any did.
+    bool startWaiting() {
+        bool hasStarted = false;
+        for (Exchange& exchange : exchanges) {
+            if (exchange.waiting && transfersTo[exchange.host] < kTransfersPerHost) {
+                start(exchange, *std::exchange(exchange.waiting, std::nullopt));
+                hasStarted = true;
+            }
+        }
+        return hasStarted;
+    }
+
+    /// Ends what nobody would hear of, on the wire or waiting, so that it leaves its connection to others.
+    void dropUnheard() {
+        for (auto next = exchanges.begin(); next != exchanges.end();) {
+            if (const auto exchange = next++; exchange->endsWithOwner && !exchange->owner) {
+                end(*exchange);
+                exchanges.erase(exchange);
+            }
+        }
     }
 
     void moveTransfersOn() {
-        int count = 0;
-        curl_multi_perform(multi.get(), &count);
-        while (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
-            const auto ended = std::ranges::find_if(exchanges, [&](const Exchange& each) {
-                return each.transfer && each.transfer->handle() == message->easy_handle;
-            });
-            ended->response = ended->transfer->takeResponse(message->data.result);
-            ended->transfer.reset();
-        }
+        dropUnheard();
+        do {
+            int count = 0;
+            curl_multi_perform(multi.get(), &count);
+            while (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
+                const auto ended = std::ranges::find_if(exchanges, [&](const Exchange& each) {
+                    return each.transfer && each.transfer->handle() == message->easy_handle;
+                });
+                ended->response = ended->transfer->takeResponse(message->data.result);
+                end(*ended);
+            }
+            // Those started go out in this step; a connection that one left is taken up at once.
+        } while (startWaiting());
     }
 };
 
@@ -91,7 +153,9 @@ Network::Network(Runtime& runtime) : runtime_(runtime), state_(std::make_unique<
 Network::~Network() = default;
 
 void Network::request(const Owner& owner, WebRequest request, Listener listener) {
-    Exchange& exchange = state_->exchanges.emplace_back(Exchange{.listener = {owner, std::move(listener)}});
+    const bool endsWithOwner = request.method == HttpMethod::get && listener;
+    Exchange& exchange = state_->exchanges.emplace_back(Exchange{
+        .listener = {owner, std::move(listener)}, .owner = owner.liveness(), .endsWithOwner = endsWithOwner});
     if (const auto fault = faultOf(request)) {
         exchange.response = {.isError = true, .error = *fault, .url = request.url};
         return;
@@ -100,7 +164,7 @@ void Network::request(const Owner& owner, WebRequest request, Listener listener)
     if (standIn)
         exchange.response = standIn(request);
     else
-        exchange.transfer = state_->send(std::move(request));
+        state_->send(exchange, std::move(request));
 }
 
 void Network::download(const Owner& owner, WebRequest request, std::string name, Directory directory,
@@ -121,7 +185,7 @@ void Network::deliverAnswers() {
     // Set aside first, so that what a listener asks for waits for a later step.
     std::list<Exchange> ended;
     for (auto next = state_->exchanges.begin(); next != state_->exchanges.end();) {
-        if (const auto exchange = next++; !exchange->transfer)
+        if (const auto exchange = next++; exchange->hasEnded())
             ended.splice(ended.end(), state_->exchanges, exchange);
     }
     for (const Exchange& exchange : ended)

@@ -21,7 +21,7 @@ struct WebRequest {
     HttpMethod method = HttpMethod::get;
     std::map<std::string, std::string> headers;
     std::string body;                ///< sent with POST and PUT
-    Millis timeout = 30s;            ///< real time, for the whole exchange
+    Millis timeout = 30s;            ///< real time, for the whole exchange from when it goes out
     std::size_t maxBytes = 8u << 20; ///< a longer answer is an error
 };
 
@@ -41,6 +41,10 @@ struct WebResponse {
 /// certificates are verified. An answer always comes at the start of a later step; an address that is empty
 /// or has no host gets an error at the next one, and nothing is sent.
 ///
+/// As in a browser, at most six requests go to one host (a name and a port) at a time, over connections that
+/// are kept for the next ones. The others wait their turn in the order asked; their time-out starts when they
+/// go out.
+///
 /// What is sent is traced as kind "request", named by its address without secrets.
 class Network {
 public:
@@ -49,7 +53,8 @@ public:
     explicit Network(Runtime& runtime);
     ~Network();
 
-    /// The request goes on when its owner is gone; only the listener is dropped.
+    /// The request goes on when its owner is gone; only the listener is dropped. But a GET with a listener
+    /// ends then, waiting or on the wire: its answer is all it is for.
     void request(const Owner& owner, WebRequest request, Listener listener = {});
     /// Puts the body of a successful answer into a file, atomically, and not into the response. Any other
     /// outcome leaves the file as it was and counts as an error.

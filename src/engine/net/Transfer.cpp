@@ -41,9 +41,14 @@ void Transfer::setLimits() {
 
 void Transfer::setMessage() {
     set(CURLOPT_URL, request_.url.c_str());
+    const auto url = parseUrl(request_.url);
     // The environment's proxy would look for such a host on its own machine.
-    if (const auto url = parseUrl(request_.url); url && url->isLoopback())
+    if (url && url->isLoopback())
         set(CURLOPT_PROXY, "");
+    // Where HTTP/2 can carry the requests to a host on one connection, those that go out together wait for
+    // the first connection to tell, rather than each opening one.
+    if (url && url->scheme == "https")
+        set(CURLOPT_PIPEWAIT, 1L);
     if (request_.method != HttpMethod::get) {
         set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
         set(CURLOPT_POSTFIELDS, request_.body.data());

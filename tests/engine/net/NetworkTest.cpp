@@ -3,11 +3,17 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace engine {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Property;
+
+const auto kSuccess = Property(&WebResponse::isSuccess, true);
 
 struct NetworkTest : testing::Test {
     support::Server server;
@@ -92,6 +98,63 @@ TEST_F(NetworkTest, GivesUpOnAnAnswerThatIsTooLongOrTooLate) {
     EXPECT_TRUE(fetch({.url = server.url("/long"), .maxBytes = 100'000}).isSuccess());
     EXPECT_TRUE(fetch({.url = server.url("/long"), .maxBytes = 99'999}).isError);
     EXPECT_TRUE(fetch({.url = server.url("/late"), .timeout = 50ms}).isError);
+}
+
+TEST_F(NetworkTest, AtMostSixRequestsGoToAHostAtOnceOverConnectionsKeptForTheNext) {
+    support::Server other;
+    for (support::Server* each : {&server, &other})
+        each->answer("/a", {.body = "a"});
+    const auto askBoth = [&] {
+        for (int count = 0; count < 20; ++count) {
+            for (support::Server* each : {&server, &other})
+                network.request(rig, {.url = each->url("/a")}, record);
+        }
+        rig.settle();
+    };
+    askBoth();
+    fetch({.url = server.url("/a")}); // the connections are kept while few requests go out
+    askBoth();
+    EXPECT_EQ(answers.size(), 81u);
+    EXPECT_THAT(answers, Each(kSuccess));
+    for (const support::Server* each : {&server, &other}) {
+        EXPECT_EQ(each->connections().mostAtOnce, 6);
+        EXPECT_EQ(each->connections().accepted, 6);
+    }
+}
+
+TEST_F(NetworkTest, TheWaitForAConnectionDoesNotCountAgainstTheTimeOut) {
+    server.handle("/slow", [](const support::Received&) {
+        std::this_thread::sleep_for(300ms);
+        return support::Answer{.body = "slow"};
+    });
+    server.answer("/quick", {.body = "quick"});
+    for (int count = 0; count < 6; ++count)
+        network.request(rig, {.url = server.url("/slow")}, record);
+    network.request(rig, {.url = server.url("/quick"), .timeout = 200ms}, record);
+    rig.settle();
+    EXPECT_EQ(answers.size(), 7u);
+    EXPECT_THAT(answers, Each(kSuccess));
+}
+
+TEST_F(NetworkTest, AGetWhoseOwnerIsGoneEndsAndLeavesItsConnectionToOthers) {
+    server.stall("/late");
+    server.answer("/quick", {.body = "quick"});
+    std::optional<Owner> page(std::in_place);
+    for (int count = 0; count < 8; ++count)
+        network.request(*page, {.url = server.url("/late"), .timeout = 5s}, record);
+    // What a server may act on is still sent.
+    network.request(*page, {.url = server.url("/quick"), .method = HttpMethod::post}, record);
+    network.request(rig, {.url = server.url("/quick")}, record);
+    ASSERT_TRUE(rig.stepUntil([&] { return server.requests().size() >= 6; }));
+
+    page.reset();
+    rig.settle();
+    EXPECT_THAT(answers, ElementsAre(testing::Field(&WebResponse::body, "quick")));
+    std::multiset<std::string> asked;
+    for (const support::Received& request : server.requests())
+        asked.insert(request.method + ' ' + request.path);
+    EXPECT_EQ(asked, (std::multiset<std::string>{"GET /late", "GET /late", "GET /late", "GET /late",
+                                                 "GET /late", "GET /late", "GET /quick", "POST /quick"}));
 }
 
 TEST_F(NetworkTest, StepsGoOnWhileAServerSaysNothing) {
