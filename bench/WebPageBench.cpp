@@ -1,12 +1,13 @@
 #include "desktop/DesktopServices.h"
 #include "desktop/Host.h"
 #include "desktop/graphics/Fonts.h"
-#include "desktop/graphics/SdlGraphics.h"
-#include "desktop/web/PageCanvas.h"
+#include "desktop/web/PageRenderers.h"
+#include "engine/display/Display.h"
 #include "engine/runtime/Files.h"
 #include "engine/services/Services.h"
 #include "engine/services/WebViews.h"
 #include "renderer/PageLayout.h"
+#include "renderer/PagePainter.h"
 #include "support/Rig.h"
 #include "support/Server.h"
 
@@ -76,28 +77,23 @@ void importingPage(benchmark::State& state) {
     openUntilSettled(state, server);
 }
 
-/// A page as a web view has it once all that it refers to has arrived: the request for its layout, and the
-/// pictures decoded.
+/// A page as a web view has it once all that it refers to has arrived: the request for its layout, with the
+/// pictures' bytes.
 struct ArrivedPage {
     desktop::PageRequest request;
-    std::map<std::string, std::shared_ptr<const Texture>> pictures;
 
     void addPicture(const std::string& url, const std::filesystem::path& file) {
-        auto picture = desktop::decodeImage(readFile(support::sourceDirectory() / file).value_or(""));
-        request.source.pictures[url] = Size{1.0 * picture->width(), 1.0 * picture->height()};
-        pictures[url] = std::move(picture);
+        request.source.pictures[url] = readFile(support::sourceDirectory() / file).value_or("");
     }
 
-    /// What the view does with the answer.
-    void show(Group& content, const desktop::PageAnswer& answer) const {
-        content.removeChildren();
-        desktop::paintPage(
-            content, answer.drawing,
-            [this](const std::string& url) {
-                const auto found = pictures.find(url);
-                return found == pictures.end() ? nullptr : found->second;
-            },
-            [](const std::string&) {});
+    /// What the view does with the answer: a texture of each tile.
+    static void show(std::vector<std::shared_ptr<Texture>>& textures, Display& display,
+                     const desktop::PageAnswer& answer) {
+        textures.clear();
+        for (const desktop::PageTile& tile : answer.tiles)
+            textures.push_back(
+                display.graphics().newTexture(static_cast<int>(tile.pixels.size() / (4 * desktop::kTileRows)),
+                                              desktop::kTileRows, tile.pixels));
     }
 };
 
@@ -108,7 +104,8 @@ ArrivedPage banner() {
                                .html =
                                    "<body style='margin:0'><a href='http://site.test/more-games.html'><img "
                                    "src='house-banner.png' width=320 height=50></a>"},
-                    .view = {320, 50}};
+                    .view = {320, 50},
+                    .band = {0, 150}};
     page.addPicture("http://site.test/house-banner.png", "examples/site/ads/house-banner.png");
     return page;
 }
@@ -134,7 +131,8 @@ ArrivedPage fullPage() {
     page.request = {.source = {.url = "http://site.test/games.html",
                                .html = std::move(html),
                                .styleSheets = {{"http://site.test/look.css", sheet(0)}}},
-                    .view = {320, 480}};
+                    .view = {320, 480},
+                    .band = {0, 1440}};
     return page;
 }
 
@@ -142,18 +140,18 @@ ArrivedPage arrivedPage(const benchmark::State& state) {
     return state.range(0) == 0 ? banner() : fullPage();
 }
 
-/// From a page whose all has arrived to its display objects, through a renderer started ahead, as a web view
-/// has it, and in the step that shows it.
+/// From a page whose all has arrived to the textures of its tiles, through a renderer started ahead, as a web
+/// view has it, and in the step that shows it.
 void shownThroughRenderer(benchmark::State& state) {
     const ArrivedPage page = arrivedPage(state);
     support::Rig rig;
     desktop::PageRenderers& renderers = rig.host().desktopServices().webViews.renderers();
-    Group& content = rig.stage().add<Group>(rig.display());
+    std::vector<std::shared_ptr<Texture>> textures;
     const auto layOut = [&] {
         renderers.layOut(rig, page.request, [&](desktop::PageRenderers::Result result) {
             if (!result.answer)
                 throw std::runtime_error(result.failure);
-            page.show(content, *result.answer);
+            ArrivedPage::show(textures, rig.display(), *result.answer);
         });
         renderers.waitForLayouts();
         rig.step();
@@ -163,15 +161,16 @@ void shownThroughRenderer(benchmark::State& state) {
         layOut();
 }
 
-/// The same, where the game lays the page out itself.
+/// The same, where the game lays the page out and paints it itself.
 void shownInProcess(benchmark::State& state) {
     const ArrivedPage page = arrivedPage(state);
     support::Rig rig;
     desktop::Fonts fonts;
     desktop::loadPageFonts(fonts);
-    Group& content = rig.stage().add<Group>(rig.display());
+    std::vector<std::shared_ptr<Texture>> textures;
     for (auto _ : state) {
-        page.show(content, desktop::layOutPage(page.request, fonts));
+        ArrivedPage::show(textures, rig.display(),
+                          desktop::paintPage(page.request, desktop::layOutPage(page.request, fonts), fonts));
         rig.step();
     }
 }
@@ -183,7 +182,7 @@ void longestStep(benchmark::State& state) {
     const ArrivedPage page = fullPage();
     support::Rig rig;
     desktop::PageRenderers& renderers = rig.host().desktopServices().webViews.renderers();
-    Group& content = rig.stage().add<Group>(rig.display());
+    std::vector<std::shared_ptr<Texture>> textures;
     const auto step = [&rig] {
         const auto start = std::chrono::steady_clock::now();
         rig.engine().step(); // as the game steps, without waiting for the renderer as the rig does
@@ -195,7 +194,7 @@ void longestStep(benchmark::State& state) {
     const auto layOutWhileStepping = [&] {
         bool isShown = false;
         renderers.layOut(rig, page.request, [&](desktop::PageRenderers::Result result) {
-            page.show(content, *result.answer);
+            ArrivedPage::show(textures, rig.display(), *result.answer);
             isShown = true;
         });
         int steps = 0;

@@ -461,7 +461,8 @@ TEST_F(WebView, ARendererThatFailsFailsItsPageOnceAndTheNextPageShows) {
         std::function<void(pid_t)> spoil; ///< once the renderer is laying the page out
         std::function<void()> limit;      ///< before
     } cases[] = {
-        {"it has ended", endlessPage(), [](pid_t pid) { ::kill(pid, SIGKILL); }, [] {}},
+        {"it was ended from outside", endlessPage(), [](pid_t pid) { ::kill(pid, SIGKILL); }, [] {}},
+        {"it has ended", endlessPage(), [](pid_t pid) { ::kill(pid, SIGSEGV); }, [] {}},
         {"it passed its deadline", endlessPage(), [](pid_t) {}, [&] { renderers.deadline = 300ms; }},
         {"it passed its memory cap", largePage(), [](pid_t) {}, [&] { renderers.memoryCap = 64u << 20; }},
     };

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "desktop/web/PageWire.h"
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace desktop {
+
+/// What a web view shows of its page, as its renderer painted it: tiles of pixels over the page's background,
+/// and an area for each box of a link, in the view's units from the page's top. It holds only the tiles of
+/// the last band that was painted, and makes their textures a few at a time; until a tile's texture is made,
+/// what was there before shows, or else the page's background.
+class PageTiles : public engine::Group {
+public:
+    PageTiles(engine::Display& display, engine::Size view, std::function<void(const std::string&)> onLink);
+
+    /// Takes what the renderer answered, painted at `pixelScale` pixels a view unit.
+    void show(std::shared_ptr<const PageAnswer> answer, double pixelScale);
+    /// Makes the textures of tiles that wait, those nearest to `viewTop` first, as long as they come to less
+    /// than `budget` bytes, and at least one.
+    void upload(std::size_t budget, double viewTop, double viewHeight);
+    bool isUploading() const { return !waiting_.empty(); }
+
+    /// Of the whole page.
+    const std::vector<PageText>& texts() const { return texts_; }
+    /// Pixels a view unit on the screen, as last drawn; nothing before that.
+    std::optional<double> drawnScale() const { return drawnScale_; }
+
+private:
+    class Tile;
+
+    std::function<void(const std::string&)> onLink_;
+    engine::Size view_;
+    engine::Rect* background_;
+    engine::Group* tiles_;
+    engine::Group* links_;
+    std::map<int, Tile*> shown_; ///< by row
+    std::shared_ptr<const PageAnswer> answer_;
+    std::vector<const PageTile*> waiting_;
+    double pixelScale_ = 1;
+    std::vector<PageLink> linked_;
+    std::vector<PageText> texts_;
+    mutable std::optional<double> drawnScale_;
+};
+
+} // namespace desktop
