@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -415,30 +416,55 @@ void paint(Canvas& canvas, const PictureItem& item, const KeptPicture& picture, 
     }
 }
 
+/// A run's glyphs as how much they cover of each pixel, with the stretch of each row that they cover at all.
+struct Coverage {
+    int width = 0;
+    int height = 0;
+    std::vector<Uint8> shares;
+    std::vector<std::pair<int, int>> spans; ///< [first, end) of each row
+};
+
 /// Renders each run once for all the tiles of a band.
 class Glyphs {
 public:
     Glyphs(Fonts& fonts, double pixelsPerUnit) : fonts_(fonts), pixelsPerUnit_(pixelsPerUnit) {}
 
-    /// White and premultiplied, or null where there is nothing to draw.
-    const SDL_Surface* of(const Run& run) {
+    /// Null where there is nothing to draw.
+    const Coverage* of(const Run& run) {
         auto key = std::tuple(run.style.font.name, run.style.font.size, run.text);
         if (const auto found = rendered_.find(key); found != rendered_.end())
-            return found->second.get();
+            return found->second ? &*found->second : nullptr;
         if (bytes_ > kMostRenderedTextBytes) {
             rendered_.clear();
             bytes_ = 0;
         }
-        auto glyphs = fonts_.render(run.style.font, run.text, pixelsPerUnit_);
-        if (glyphs)
-            bytes_ += static_cast<std::size_t>(glyphs->pitch) * glyphs->h;
-        return rendered_.emplace(std::move(key), std::move(glyphs)).first->second.get();
+        std::optional<Coverage> coverage;
+        // White and premultiplied, so that each channel is the glyphs' cover.
+        if (const auto glyphs = fonts_.render(run.style.font, run.text, pixelsPerUnit_)) {
+            Coverage& made = coverage.emplace(Coverage{.width = glyphs->w, .height = glyphs->h});
+            made.shares.resize(static_cast<std::size_t>(glyphs->w) * glyphs->h);
+            for (int y = 0; y < glyphs->h; ++y) {
+                const auto* const row =
+                    reinterpret_cast<const Uint32*>(static_cast<const char*>(glyphs->pixels) +
+                                                    static_cast<std::ptrdiff_t>(y) * glyphs->pitch);
+                auto& span = made.spans.emplace_back(glyphs->w, 0);
+                for (int x = 0; x < glyphs->w; ++x) {
+                    const auto share = static_cast<Uint8>(row[x] >> 24);
+                    made.shares[static_cast<std::size_t>(y) * glyphs->w + x] = share;
+                    if (share)
+                        span = {std::min(span.first, x), x + 1};
+                }
+            }
+            bytes_ += made.shares.size();
+        }
+        const auto& made = rendered_.emplace(std::move(key), std::move(coverage)).first->second;
+        return made ? &*made : nullptr;
     }
 
 private:
     Fonts& fonts_;
     double pixelsPerUnit_;
-    std::map<std::tuple<std::string, double, std::string>, SdlPtr<SDL_Surface>> rendered_;
+    std::map<std::tuple<std::string, double, std::string>, std::optional<Coverage>> rendered_;
     std::size_t bytes_ = 0;
 };
 
@@ -446,8 +472,8 @@ private:
 /// width that the layout gave it.
 void paint(Canvas& canvas, const Run& run, Glyphs& glyphs, Fonts& fonts, double pixelsPerUnit, int bandTop,
            const PixelRect& clip) {
-    const SDL_Surface* const surface = glyphs.of(run);
-    if (!surface)
+    const Coverage* const coverage = glyphs.of(run);
+    if (!coverage)
         return;
     const Font& font = run.style.font;
     const double width = fonts.lineWidth(font, run.text);
@@ -455,34 +481,41 @@ void paint(Canvas& canvas, const Run& run, Glyphs& glyphs, Fonts& fonts, double 
     const int left = toPixel(std::round(run.box.xMin * pixelsPerUnit));
     const int top =
         toPixel(std::round((run.box.center().y - fonts.lineHeight(font) / 2) * pixelsPerUnit)) - bandTop;
-    const int drawnWidth = std::max(toPixel(std::round(surface->w * stretch)), 1);
-    const PixelRect area = PixelRect{left, top, left + drawnWidth, top + surface->h} & clip;
+    const int drawnWidth = std::max(toPixel(std::round(coverage->width * stretch)), 1);
+    const PixelRect area = PixelRect{left, top, left + drawnWidth, top + coverage->height} & clip;
     if (area.isEmpty())
         return;
 
-    // Only the alpha of white glyphs counts.
+    const bool isStretched = drawnWidth != coverage->width;
+    const double drawnPerGlyph = 1.0 * drawnWidth / coverage->width;
     std::vector<Sample> columns;
-    const bool isStretched = drawnWidth != surface->w;
     if (isStretched)
-        columns = samplesAlong(area.x0, area.x1, left, drawnWidth, false, surface->w, 0, 1, surface->w);
+        columns =
+            samplesAlong(area.x0, area.x1, left, drawnWidth, false, coverage->width, 0, 1, coverage->width);
     const Uint32 colour = premultiplied(run.style.color);
+    std::array<Uint32, 256> shades;
+    for (Uint32 share = 0; share < shades.size(); ++share)
+        shades[share] = scaled(colour, share);
     for (int y = area.y0; y < area.y1; ++y) {
-        const auto* const source =
-            reinterpret_cast<const Uint32*>(static_cast<const char*>(surface->pixels) +
-                                            static_cast<std::ptrdiff_t>(y - top) * surface->pitch);
+        const Uint8* const source =
+            coverage->shares.data() + static_cast<std::ptrdiff_t>(y - top) * coverage->width;
+        const auto [first, end] = coverage->spans[static_cast<std::size_t>(y - top)];
+        if (first >= end)
+            continue;
         Uint32* const target = canvas.row(y);
-        for (int x = area.x0; x < area.x1; ++x) {
-            Uint32 coverage = 0;
+        const int from = std::max(area.x0, left + toPixel(std::floor(first * drawnPerGlyph)) - 1);
+        const int to = std::min(area.x1, left + toPixel(std::ceil(end * drawnPerGlyph)) + 1);
+        for (int x = from; x < to; ++x) {
+            Uint32 share = 0;
             if (isStretched) {
                 const Sample& column = columns[static_cast<std::size_t>(x - area.x0)];
-                coverage = ((source[column.first] >> 24) * (256 - column.share) +
-                            (source[column.second] >> 24) * column.share) >>
-                           8;
+                share =
+                    (source[column.first] * (256 - column.share) + source[column.second] * column.share) >> 8;
             } else {
-                coverage = source[x - left] >> 24;
+                share = source[x - left];
             }
-            if (coverage)
-                target[x] = over(scaled(colour, coverage), target[x]);
+            if (share)
+                target[x] = over(shades[share], target[x]);
         }
     }
 }
