@@ -2,6 +2,7 @@
 #include "desktop/Host.h"
 #include "desktop/graphics/Fonts.h"
 #include "desktop/web/PageRenderers.h"
+#include "desktop/web/WebView.h"
 #include "engine/display/Display.h"
 #include "engine/runtime/Files.h"
 #include "engine/services/Services.h"
@@ -219,6 +220,43 @@ void longestStep(benchmark::State& state) {
     }
 }
 
+/// The longest step of a web view stepped every two milliseconds, as the game steps, while it scrolls a page
+/// of 40 games from its top to its end in four seconds.
+void longestScrollStep(benchmark::State& state) {
+    support::Server server;
+    std::string page = "<body style='margin:0;background:#182a68;color:#fff'>";
+    for (int game = 0; game < 40; ++game)
+        page += fmt::format("<div style='height:112px;margin:8px;background:#24408f;border-radius:14px'>"
+                            "<img src=icon{}.png width=56 height=56 style='float:left;margin:6px'>"
+                            "<h2>Game {}</h2><p>Light your way to the bottom of the sea, game {}.</p></div>",
+                            game, game, game);
+    server.answer("/", {.body = page});
+    for (int game = 0; game < 40; ++game)
+        server.answer(
+            fmt::format("/icon{}.png", game),
+            {.body =
+                 readFile(support::sourceDirectory() / "examples/site/icons/coin-reef.png").value_or("")});
+    support::Rig rig;
+    for (auto _ : state) {
+        rig.services().webViews.showWebPopup(rig, {.area = {0, 0, 480, 320}, .url = server.url("/")});
+        rig.settle();
+        auto* const view = dynamic_cast<desktop::WebView*>(rig.find("webView"));
+        double longest = 0;
+        for (int step = 0; step < 240; ++step) {
+            view->scrollBy(5000.0 / 240);
+            const auto start = std::chrono::steady_clock::now();
+            rig.engine().network.waitForTransfers();
+            rig.engine().step();
+            const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
+            longest = std::max(longest, time.count());
+            std::this_thread::sleep_for(2ms);
+        }
+        state.SetIterationTime(longest);
+        rig.services().webViews.cancelWebPopup();
+        rig.settle();
+    }
+}
+
 /// A web view that opens a page linking 63 sheets, each of which imports all 63, about 88 KB in all. Where
 /// `isOneBroken`, the page links one more, whose media list litehtml cannot read, so that it has to be left
 /// out.
@@ -299,6 +337,12 @@ BENCHMARK(longestStep)
     ->Arg(0)
     ->Arg(1)
     ->Iterations(20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
+BENCHMARK(longestScrollStep)
+    ->Name("LongestScrollStep")
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 
