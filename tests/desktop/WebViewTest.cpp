@@ -394,6 +394,23 @@ TEST_F(WebView, ATallPageIsPaintedBandByBandAsItScrollsAndHoldsAFewViewsOfTiles)
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(WebView, AViewDrawnLargerIsPaintedAnewAndShowsWhatItHadUntilThen) {
+    openLocal("<body style='margin:0;background:#00f'><div style='height:100px;background:#f00'></div>");
+    auto& view = *find("webView");
+    EXPECT_THAT(pixel({100, 90}), LooksLike(kRed));
+    const std::size_t textures = display().graphics().textureMemoryUsed();
+    view.xScale = view.yScale = 1.5;
+    view.x = view.y = 0;
+    EXPECT_THAT(pixel({100, 140}), LooksLike(kRed));
+    engine().step();
+    EXPECT_THAT(pixel({100, 140}), LooksLike(kRed));
+    EXPECT_THAT(pixel({100, 160}), LooksLike(kBlue));
+    settle();
+    EXPECT_THAT(pixel({100, 140}), LooksLike(kRed));
+    EXPECT_THAT(pixel({100, 160}), LooksLike(kBlue));
+    EXPECT_GT(display().graphics().textureMemoryUsed(), 2 * textures);
+}
+
 TEST_F(WebView, APageIsScaledToItsViewportAndMayLetTheStageThrough) {
     openLocal(R"(<meta name="viewport" content="width=160; user-scalable=0;"/>
                  <body style="margin:0"><div style="width:50;height:20;background:red"></div>)",

@@ -189,6 +189,7 @@ public:
             if (headerFilled_ == kFrameHeaderSize && messageFilled_ == message_.size()) {
                 messages_.push_back(std::exchange(message_, {}));
                 headerFilled_ = messageFilled_ = 0;
+                isHelloRead_ = true;
             }
         }
         return std::nullopt;
@@ -241,7 +242,9 @@ public:
 
 private:
     /// A hello comes first, then the answer to the job.
-    std::size_t largestMessage() const { return hello && job ? largestAnswer(job->grid) : kMaxHelloSize; }
+    std::size_t largestMessage() const {
+        return isHelloRead_ && job ? largestAnswer(job->grid) : kMaxHelloSize;
+    }
 
     PipeEnd toRenderer_;
     PipeEnd fromRenderer_;
@@ -251,6 +254,7 @@ private:
     std::string message_;
     std::size_t messageFilled_ = 0;
     std::deque<std::string> messages_;
+    bool isHelloRead_ = false;
 };
 
 PageRenderers::PageRenderers(Engine& engine) : program(rendererBesideThisProgram()), engine_(engine) {

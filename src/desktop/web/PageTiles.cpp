@@ -47,9 +47,14 @@ PageTiles::PageTiles(Display& display, Size view, std::function<void(const std::
 void PageTiles::show(std::shared_ptr<const PageAnswer> answer, double pixelScale) {
     const int first = answer->tiles.empty() ? 0 : answer->tiles.front().row;
     const int end = answer->tiles.empty() ? 0 : answer->tiles.back().row + 1;
-    const bool isRescaled = std::exchange(pixelScale_, pixelScale) != pixelScale;
+    // Those of one scale are kept until the new ones are there; those of a scale in between are not.
+    if (std::exchange(pixelScale_, pixelScale) != pixelScale) {
+        const bool isKept = outdated_.empty();
+        for (const auto& [row, tile] : std::exchange(shown_, {}))
+            isKept ? outdated_.push_back(tile) : tile->removeSelf();
+    }
     std::erase_if(shown_, [&](const auto& entry) {
-        const bool isDropped = isRescaled || entry.first < first || entry.first >= end;
+        const bool isDropped = entry.first < first || entry.first >= end;
         if (isDropped)
             entry.second->removeSelf();
         return isDropped;
@@ -108,8 +113,11 @@ void PageTiles::upload(std::size_t budget, double viewTop, double viewHeight) {
         shown_[tile.row] = &tiles_->add<Tile>(display(), std::move(texture), place, drawnScale_);
     }
     // The pixels are in the textures now.
-    if (waiting_.empty())
+    if (waiting_.empty()) {
         answer_.reset();
+        for (Tile* tile : std::exchange(outdated_, {}))
+            tile->removeSelf();
+    }
 }
 
 } // namespace desktop

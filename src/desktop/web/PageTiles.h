@@ -39,6 +39,8 @@ private:
     engine::Group* tiles_;
     engine::Group* links_;
     std::map<int, Tile*> shown_; ///< by row
+    /// Those of another scale, shown until the tiles that replace them are.
+    std::vector<Tile*> outdated_;
     std::shared_ptr<const PageAnswer> answer_;
     std::vector<const PageTile*> waiting_;
     double pixelScale_ = 1;

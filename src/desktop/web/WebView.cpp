@@ -27,8 +27,9 @@ constexpr double kBandViews = 3;
 constexpr std::size_t kMostPictureBytes = 16u << 20;
 /// How many bytes of tiles become textures in a step.
 constexpr std::size_t kUploadPerStep = 2u << 20;
-/// A scale that differs from the screen's by less than this is not painted anew.
-constexpr double kScaleTolerance = 0.01;
+/// A page is painted anew at the screen's scale where that differs from the scale of its tiles by more than
+/// this, as when the window is resized.
+constexpr double kScaleTolerance = 0.05;
 
 std::string_view withoutQuery(std::string_view url) {
     return url.substr(0, url.find_first_of("?#"));
