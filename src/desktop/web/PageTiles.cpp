@@ -10,8 +10,10 @@ using namespace engine;
 
 namespace {
 
-/// A page of thousands of links is given areas for as many of their boxes as this, in the order of the page.
+/// A page of thousands of links is given areas for as many of their boxes as this, in the order of the page,
+/// and so many a step.
 constexpr std::size_t kMostLinkAreas = 2000;
+constexpr std::size_t kLinkAreasPerStep = 250;
 
 } // namespace
 
@@ -72,26 +74,38 @@ void PageTiles::show(std::shared_ptr<const PageAnswer> answer, double pixelScale
     if (answer->links != linked_) {
         linked_ = answer->links;
         links_->removeChildren();
-        std::size_t areas = 0;
-        for (const PageLink& link : linked_) {
-            for (const Bounds& box : link.boxes) {
-                if (++areas > kMostLinkAreas)
-                    break;
-                auto& area = links_->add<Rect>(display(), box);
-                area.id = link.id;
-                area.fillColor = kTransparent;
-                area.addEventListener(kTapEvent, area, [this, url = link.url](const TapEvent&) {
-                    onLink_(url);
-                    return true;
-                });
-            }
-        }
+        nextLink_ = {0, 0};
+        linkAreas_ = 0;
     }
     texts_ = answer->texts;
     answer_ = std::move(answer);
 }
 
+bool PageTiles::isUploading() const {
+    return !waiting_.empty() || (nextLink_.first < linked_.size() && linkAreas_ < kMostLinkAreas);
+}
+
+void PageTiles::makeLinkAreas() {
+    for (std::size_t made = 0; made < kLinkAreasPerStep && linkAreas_ < kMostLinkAreas; ++made) {
+        auto& [link, box] = nextLink_;
+        for (; link < linked_.size() && box >= linked_[link].boxes.size(); ++link)
+            box = 0;
+        if (link == linked_.size())
+            return;
+        const PageLink& linked = linked_[link];
+        auto& area = links_->add<Rect>(display(), linked.boxes[box++]);
+        ++linkAreas_;
+        area.id = linked.id;
+        area.fillColor = kTransparent;
+        area.addEventListener(kTapEvent, area, [this, url = linked.url](const TapEvent&) {
+            onLink_(url);
+            return true;
+        });
+    }
+}
+
 void PageTiles::upload(std::size_t budget, double viewTop, double viewHeight) {
+    makeLinkAreas();
     const double rowHeight = kTileRows / pixelScale_;
     const auto distance = [&](const PageTile* tile) {
         const double top = tile->row * rowHeight;

@@ -12,8 +12,8 @@ namespace desktop {
 
 /// What a web view shows of its page, as its renderer painted it: tiles of pixels over the page's background,
 /// and an area for each box of a link, in the view's units from the page's top. It holds only the tiles of
-/// the last band that was painted, and makes their textures a few at a time; until a tile's texture is made,
-/// what was there before shows, or else the page's background.
+/// the last band that was painted, and makes their textures and the links' areas a few at a time; until a
+/// tile's texture is made, what was there before shows, or else the page's background.
 class PageTiles : public engine::Group {
 public:
     PageTiles(engine::Display& display, engine::Size view, std::function<void(const std::string&)> onLink);
@@ -21,9 +21,9 @@ public:
     /// Takes what the renderer answered, painted at `pixelScale` pixels a view unit.
     void show(std::shared_ptr<const PageAnswer> answer, double pixelScale);
     /// Makes the textures of tiles that wait, those nearest to `viewTop` first, as long as they come to less
-    /// than `budget` bytes, and at least one.
+    /// than `budget` bytes, and at least one; and a few hundred of the areas of links.
     void upload(std::size_t budget, double viewTop, double viewHeight);
-    bool isUploading() const { return !waiting_.empty(); }
+    bool isUploading() const;
 
     /// Of the whole page.
     const std::vector<PageText>& texts() const { return texts_; }
@@ -32,6 +32,8 @@ public:
 
 private:
     class Tile;
+
+    void makeLinkAreas();
 
     std::function<void(const std::string&)> onLink_;
     engine::Size view_;
@@ -45,6 +47,9 @@ private:
     std::vector<const PageTile*> waiting_;
     double pixelScale_ = 1;
     std::vector<PageLink> linked_;
+    /// The link and its box whose area is to be made next.
+    std::pair<std::size_t, std::size_t> nextLink_;
+    std::size_t linkAreas_ = 0;
     std::vector<PageText> texts_;
     mutable std::optional<double> drawnScale_;
 };
