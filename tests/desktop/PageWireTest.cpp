@@ -47,6 +47,16 @@ TEST(PageWire, AGridCoversTheBandAsFarAsThePageReaches) {
     huge.band = {1e300, 1e300};
     EXPECT_EQ(TileGrid(huge).width, 400);       // four pixels a unit at most
     EXPECT_EQ(TileGrid(huge).mostTiles(), 13u); // four views at most
+    // A view so wide, or a band so high, is painted at fewer pixels a unit.
+    PageRequest wide = request();
+    wide.view = {2000, 200};
+    wide.pixelScale = 4;
+    EXPECT_EQ(TileGrid(wide).width, 4096);
+    EXPECT_DOUBLE_EQ(TileGrid(wide).scale, 4096.0 / 2000);
+    PageRequest high = request();
+    high.view = {100, 3000};
+    high.band = {0, 12'000};
+    EXPECT_LE(TileGrid(high).mostTiles(), 17u);
 }
 
 TEST(PageWire, AnAnswerComesThroughWholeWithItsPixelsInItsMessage) {

@@ -18,8 +18,11 @@ constexpr std::size_t kMaxAnswerParts = 500'000;
 constexpr std::size_t kMaxTextBytes = 2u << 20;
 /// What an answer may hold besides its tiles: its texts, links and sets.
 constexpr std::size_t kAnswerAllowance = 8u << 20;
-/// No screen is wider, and no band starts further down than any page's rows of tiles reach.
-constexpr double kMaxTileWidth = 8192;
+/// A view as wide as this or a band as high is painted at fewer pixels a unit, so that no answer's tiles come
+/// to more than 16 tiles of 4096 pixels across, 64 MiB. No band starts further down than any page's rows of
+/// tiles reach.
+constexpr double kMaxTileWidth = 4096;
+constexpr double kMaxBandRows = 16 * kTileRows;
 constexpr double kMaxRows = 1 << 24;
 
 /// Lists each field of a message's parts, for the writer and the reader alike.
@@ -319,12 +322,13 @@ std::size_t largestAnswer(const TileGrid& grid) {
     return grid.mostTiles() * (grid.tileBytes() + 2 * sizeof(std::uint32_t)) + kAnswerAllowance;
 }
 
-TileGrid::TileGrid(const PageRequest& request)
-    : scale(std::clamp(request.pixelScale, 1 / kMaxPixelScale, kMaxPixelScale)),
-      viewHeight(std::max(request.view.height, 0.0)) {
+TileGrid::TileGrid(const PageRequest& request) : viewHeight(std::max(request.view.height, 0.0)) {
+    const double height = std::clamp(request.band.height, 0.0, kMaxBandViews * viewHeight);
+    scale =
+        std::min({std::clamp(request.pixelScale, 1 / kMaxPixelScale, kMaxPixelScale),
+                  kMaxTileWidth / std::max(request.view.width, 1.0), kMaxBandRows / std::max(height, 1.0)});
     width = static_cast<int>(std::clamp(std::ceil(request.view.width * scale), 1.0, kMaxTileWidth));
     const double top = std::clamp(request.band.top * scale / kTileRows, 0.0, kMaxRows);
-    const double height = std::clamp(request.band.height, 0.0, kMaxBandViews * viewHeight);
     firstRow = static_cast<int>(std::floor(top));
     lastRow = height > 0 ? static_cast<int>(std::ceil(top + height * scale / kTileRows)) - 1 : firstRow - 1;
 }

@@ -68,7 +68,7 @@ struct TileGrid {
     int width = 0;    ///< pixels
     int firstRow = 0; ///< of tiles, from the page's top
     int lastRow = -1; ///< where the band ends; the page's extent may end it sooner
-    double scale = 1; ///< pixels a view unit
+    double scale = 1; ///< pixels a view unit: the request's, unless its view or band would take too many
     double viewHeight = 0;
 
     explicit TileGrid(const PageRequest& request);

@@ -154,10 +154,10 @@ void WebView::layOut() {
     page_->isStale = false;
     const double scroll = page_->isShown ? scroll_ : 0;
     askedBand_ = {.top = std::max(scroll - size_.height, 0.0), .height = kBandViews * size_.height};
-    askedScale_ = pixelScale();
-    renderers_.layOut(*page_,
-                      {.source = page_->source, .view = size_, .pixelScale = askedScale_, .band = askedBand_},
-                      [this](PageRenderers::Result result) { show(std::move(result)); });
+    const PageRequest request{
+        .source = page_->source, .view = size_, .pixelScale = pixelScale(), .band = askedBand_};
+    askedScale_ = TileGrid(request).scale;
+    renderers_.layOut(*page_, request, [this](PageRenderers::Result result) { show(std::move(result)); });
 }
 
 double WebView::pixelScale() const {
@@ -219,7 +219,11 @@ void WebView::onFrame() {
     const bool isNearTop = shownBand_.top > 0 && scroll_ < shownBand_.top + margin;
     const bool isNearBottom =
         bandEnd < std::max(contentHeight_, size_.height) && scroll_ + size_.height > bandEnd - margin;
-    if (isNearTop || isNearBottom || std::abs(pixelScale() / shownScale_ - 1) > kScaleTolerance)
+    const bool isRescaled =
+        std::abs(TileGrid({.view = size_, .pixelScale = pixelScale(), .band = shownBand_}).scale /
+                     shownScale_ -
+                 1) > kScaleTolerance;
+    if (isNearTop || isNearBottom || isRescaled)
         layOut();
 }
 
