@@ -831,20 +831,25 @@ TEST_F(WebView, ARendererThatBreaksItsWordFailsItsPageOnce) {
         const char* breach;
         std::string script;
         std::string message;
+        const char* ending; ///< as the console says it
     } cases[] = {
         {"an answer that cannot be read",
          std::string(kHello) + kRead + R"(printf '\002\000\000\000A\000'; sleep 9)",
-         "The page cannot be shown."},
+         "The page cannot be shown.", "A message ends too early"},
         {"an answer that stops in the middle",
-         std::string(kHello) + kRead + R"(printf '\100\000\000\000A'; sleep 9)", "The page cannot be shown."},
+         std::string(kHello) + kRead + R"(printf '\100\000\000\000A'; sleep 9)", "The page cannot be shown.",
+         "it passed its deadline"},
+        {"an answer larger than its request allows",
+         std::string(kHello) + kRead + R"(printf '\377\377\377\177A'; sleep 9)", "The page cannot be shown.",
+         "its answer was too large"},
         {"a renderer that ends in the middle of a page", std::string(kHello) + kRead + "exit 1",
-         "The page cannot be shown."},
+         "The page cannot be shown.", "it has ended"},
         {"a renderer that never gets ready", std::string(kRead) + "sleep 9",
-         "The page cannot be shown. The page renderer ended before it was ready."},
+         "The page cannot be shown. The page renderer ended before it was ready.", "it passed its deadline"},
         {"a renderer that ends before it is ready", "exit 127",
-         "The page cannot be shown. The page renderer ended before it was ready."},
+         "The page cannot be shown. The page renderer ended before it was ready.", "it has ended"},
     };
-    for (const auto& [breach, script, message] : cases) {
+    for (const auto& [breach, script, message, ending] : cases) {
         Rig game;
         desktop::PageRenderers& renderers = game.host().desktopServices().webViews.renderers();
         renderers.program = game.dataDirectory() / "renderer";
@@ -865,6 +870,7 @@ TEST_F(WebView, ARendererThatBreaksItsWordFailsItsPageOnce) {
         game.wait(1s);
         EXPECT_THAT(messages, ElementsAre(message)) << breach;
         EXPECT_FALSE(renderers.isBusy()) << breach;
+        EXPECT_TRUE(game.printed(std::string("A page renderer was ended: ") + ending)) << breach;
     }
 }
 
