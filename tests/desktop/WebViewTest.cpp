@@ -534,7 +534,8 @@ TEST_F(WebView, ARendererThatFailsFailsItsPageOnceAndTheNextPageShows) {
         {"it was ended from outside", endlessPage(), [](pid_t pid) { ::kill(pid, SIGKILL); }, [] {}},
         {"it has ended", endlessPage(), [](pid_t pid) { ::kill(pid, SIGSEGV); }, [] {}},
         {"it passed its deadline", endlessPage(), [](pid_t) {}, [&] { renderers.deadline = 300ms; }},
-        {"it passed its memory cap", largePage(), [](pid_t) {}, [&] { renderers.memoryCap = 64u << 20; }},
+        // Only once the page is in the renderer, which may hold more than that from the page before.
+        {"it passed its memory cap", largePage(), [&](pid_t) { renderers.memoryCap = 64u << 20; }, [] {}},
     };
     for (const auto& [ending, page, spoil, limit] : cases) {
         Server server;
