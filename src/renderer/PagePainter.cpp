@@ -73,9 +73,11 @@ struct PixelRect {
     int y1 = 0;
 
     bool isEmpty() const { return x0 >= x1 || y0 >= y1; }
+    /// Never ends before it begins.
     PixelRect operator&(const PixelRect& other) const {
-        return {std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1),
-                std::min(y1, other.y1)};
+        const int left = std::max(x0, other.x0);
+        const int top = std::max(y0, other.y0);
+        return {left, top, std::max(std::min(x1, other.x1), left), std::max(std::min(y1, other.y1), top)};
     }
     bool contains(const PixelRect& other) const {
         return x0 <= other.x0 && y0 <= other.y0 && x1 >= other.x1 && y1 >= other.y1;
@@ -301,7 +303,8 @@ void paintShape(Canvas& canvas, const PixelRect& reach, double centreX, Uint32 c
     for (int y = reach.y0; y < reach.y1; ++y) {
         const double middle = y + 0.5;
         const double half = span(middle);
-        const int from = half > 0 ? std::max(toPixel(std::ceil(centreX - half - 0.5)), reach.x0) : reach.x1;
+        const int from =
+            half > 0 ? std::clamp(toPixel(std::ceil(centreX - half - 0.5)), reach.x0, reach.x1) : reach.x1;
         const int to =
             half > 0 ? std::clamp(toPixel(std::floor(centreX + half - 0.5)) + 1, from, reach.x1) : reach.x1;
         const auto shade = [&](int x) {

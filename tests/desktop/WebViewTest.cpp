@@ -411,6 +411,31 @@ TEST_F(WebView, AViewDrawnLargerIsPaintedAnewAndShowsWhatItHadUntilThen) {
     EXPECT_GT(display().graphics().textureMemoryUsed(), 2 * textures);
 }
 
+TEST_F(WebView, APageIsPaintedAsTheDisplayDrawsItsShapesPicturesAndClips) {
+    writeStripes(dataDirectory() / "stripes.png", {0xFFFF0000, 0xFF00FF00});
+    Server server;
+    server.answer("/stripes.png", {.body = readDocument("stripes.png")});
+    server.answer("/",
+                  {.body = R"(<body style='margin:0;background:#fff'><style>div{position:absolute}</style>
+        <div style='left:10px;top:10px;width:60px;height:40px;background:#00f;border-radius:20px'></div>
+        <div style='left:100px;top:10px;width:60px;height:40px;border:4px solid #f00;border-radius:10px'></div>
+        <div style='left:200px;top:10px;width:100px;height:20px;background:url(stripes.png) repeat-x'></div>
+        <div style='left:100px;top:80px;width:40px;height:40px;overflow:hidden'>
+            <p style='margin:0;width:80px;height:80px;background:#0f0'></div>)"});
+    open({.url = server.url("/")});
+    const auto at = [&](double x, double y) { return pixel({kArea.xMin + x, kArea.yMin + y}); };
+    EXPECT_THAT(at(12, 12), LooksLike(kWhite)); // outside the rounded corner
+    EXPECT_THAT(at(40, 12), LooksLike(kBlue));
+    EXPECT_THAT(at(102, 30), LooksLike(kRed));
+    EXPECT_THAT(at(130, 30), LooksLike(kWhite));
+    EXPECT_THAT(at(210, 20), LooksLike(kRed));
+    EXPECT_THAT(at(230, 20), LooksLike(kGreen));
+    EXPECT_THAT(at(250, 20), LooksLike(kRed)); // repeated
+    EXPECT_THAT(at(120, 100), LooksLike(kGreen));
+    EXPECT_THAT(at(150, 100), LooksLike(kWhite)); // clipped
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(WebView, APageIsScaledToItsViewportAndMayLetTheStageThrough) {
     openLocal(R"(<meta name="viewport" content="width=160; user-scalable=0;"/>
                  <body style="margin:0"><div style="width:50;height:20;background:red"></div>)",
