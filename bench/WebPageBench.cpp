@@ -1,12 +1,14 @@
 #include "desktop/DesktopServices.h"
 #include "desktop/Host.h"
 #include "desktop/graphics/Fonts.h"
-#include "desktop/graphics/SdlGraphics.h"
-#include "desktop/web/PageCanvas.h"
+#include "desktop/web/PageRenderers.h"
+#include "desktop/web/WebView.h"
+#include "engine/display/Display.h"
 #include "engine/runtime/Files.h"
 #include "engine/services/Services.h"
 #include "engine/services/WebViews.h"
 #include "renderer/PageLayout.h"
+#include "renderer/PagePainter.h"
 #include "support/Rig.h"
 #include "support/Server.h"
 
@@ -98,28 +100,23 @@ void importingPage(benchmark::State& state) {
     openUntilSettled(state, server);
 }
 
-/// A page as a web view has it once all that it refers to has arrived: the request for its layout, and the
-/// pictures decoded.
+/// A page as a web view has it once all that it refers to has arrived: the request for its layout, with the
+/// pictures' bytes.
 struct ArrivedPage {
     desktop::PageRequest request;
-    std::map<std::string, std::shared_ptr<const Texture>> pictures;
 
     void addPicture(const std::string& url, const std::filesystem::path& file) {
-        auto picture = desktop::decodeImage(readFile(support::sourceDirectory() / file).value_or(""));
-        request.source.pictures[url] = Size{1.0 * picture->width(), 1.0 * picture->height()};
-        pictures[url] = std::move(picture);
+        request.source.pictures[url] = readFile(support::sourceDirectory() / file).value_or("");
     }
 
-    /// What the view does with the answer.
-    void show(Group& content, const desktop::PageAnswer& answer) const {
-        content.removeChildren();
-        desktop::paintPage(
-            content, answer.drawing,
-            [this](const std::string& url) {
-                const auto found = pictures.find(url);
-                return found == pictures.end() ? nullptr : found->second;
-            },
-            [](const std::string&) {});
+    /// What the view does with the answer: a texture of each tile.
+    static void show(std::vector<std::shared_ptr<Texture>>& textures, Display& display,
+                     const desktop::PageAnswer& answer) {
+        textures.clear();
+        for (const desktop::PageTile& tile : answer.tiles)
+            textures.push_back(
+                display.graphics().newTexture(static_cast<int>(tile.pixels.size() / (4 * desktop::kTileRows)),
+                                              desktop::kTileRows, tile.pixels));
     }
 };
 
@@ -130,7 +127,8 @@ ArrivedPage banner() {
                                .html =
                                    "<body style='margin:0'><a href='http://site.test/more-games.html'><img "
                                    "src='house-banner.png' width=320 height=50></a>"},
-                    .view = {320, 50}};
+                    .view = {320, 50},
+                    .band = {0, 150}};
     page.addPicture("http://site.test/house-banner.png", "examples/site/ads/house-banner.png");
     return page;
 }
@@ -156,7 +154,8 @@ ArrivedPage fullPage() {
     page.request = {.source = {.url = "http://site.test/games.html",
                                .html = std::move(html),
                                .styleSheets = {{"http://site.test/look.css", sheet(0)}}},
-                    .view = {320, 480}};
+                    .view = {320, 480},
+                    .band = {0, 1440}};
     return page;
 }
 
@@ -164,18 +163,18 @@ ArrivedPage arrivedPage(const benchmark::State& state) {
     return state.range(0) == 0 ? banner() : fullPage();
 }
 
-/// From a page whose all has arrived to its display objects, through a renderer started ahead, as a web view
-/// has it, and in the step that shows it.
+/// From a page whose all has arrived to the textures of its tiles, through a renderer started ahead, as a web
+/// view has it, and in the step that shows it.
 void shownThroughRenderer(benchmark::State& state) {
     const ArrivedPage page = arrivedPage(state);
     support::Rig rig;
     desktop::PageRenderers& renderers = rig.host().desktopServices().webViews.renderers();
-    Group& content = rig.stage().add<Group>(rig.display());
+    std::vector<std::shared_ptr<Texture>> textures;
     const auto layOut = [&] {
         renderers.layOut(rig, page.request, [&](desktop::PageRenderers::Result result) {
             if (!result.answer)
                 throw std::runtime_error(result.failure);
-            page.show(content, *result.answer);
+            ArrivedPage::show(textures, rig.display(), *result.answer);
         });
         renderers.waitForLayouts();
         rig.step();
@@ -185,15 +184,16 @@ void shownThroughRenderer(benchmark::State& state) {
         layOut();
 }
 
-/// The same, where the game lays the page out itself.
+/// The same, where the game lays the page out and paints it itself.
 void shownInProcess(benchmark::State& state) {
     const ArrivedPage page = arrivedPage(state);
     support::Rig rig;
     desktop::Fonts fonts;
     desktop::loadPageFonts(fonts);
-    Group& content = rig.stage().add<Group>(rig.display());
+    std::vector<std::shared_ptr<Texture>> textures;
     for (auto _ : state) {
-        page.show(content, desktop::layOutPage(page.request, fonts));
+        ArrivedPage::show(textures, rig.display(),
+                          desktop::paintPage(page.request, desktop::layOutPage(page.request, fonts), fonts));
         rig.step();
     }
 }
@@ -205,7 +205,7 @@ void longestStep(benchmark::State& state) {
     const ArrivedPage page = fullPage();
     support::Rig rig;
     desktop::PageRenderers& renderers = rig.host().desktopServices().webViews.renderers();
-    Group& content = rig.stage().add<Group>(rig.display());
+    std::vector<std::shared_ptr<Texture>> textures;
     const auto step = [&rig] {
         const auto start = std::chrono::steady_clock::now();
         rig.engine().step(); // as the game steps, without waiting for the renderer as the rig does
@@ -217,7 +217,7 @@ void longestStep(benchmark::State& state) {
     const auto layOutWhileStepping = [&] {
         bool isShown = false;
         renderers.layOut(rig, page.request, [&](desktop::PageRenderers::Result result) {
-            page.show(content, *result.answer);
+            ArrivedPage::show(textures, rig.display(), *result.answer);
             isShown = true;
         });
         int steps = 0;
@@ -239,6 +239,43 @@ void longestStep(benchmark::State& state) {
                 longest = std::max(longest, step());
         }
         state.SetIterationTime(longest);
+    }
+}
+
+/// The longest step of a web view stepped every two milliseconds, as the game steps, while it scrolls a page
+/// of 40 games from its top to its end in four seconds.
+void longestScrollStep(benchmark::State& state) {
+    support::Server server;
+    std::string page = "<body style='margin:0;background:#182a68;color:#fff'>";
+    for (int game = 0; game < 40; ++game)
+        page += fmt::format("<div style='height:112px;margin:8px;background:#24408f;border-radius:14px'>"
+                            "<img src=icon{}.png width=56 height=56 style='float:left;margin:6px'>"
+                            "<h2>Game {}</h2><p>Light your way to the bottom of the sea, game {}.</p></div>",
+                            game, game, game);
+    server.answer("/", {.body = page});
+    for (int game = 0; game < 40; ++game)
+        server.answer(
+            fmt::format("/icon{}.png", game),
+            {.body =
+                 readFile(support::sourceDirectory() / "examples/site/icons/coin-reef.png").value_or("")});
+    support::Rig rig;
+    for (auto _ : state) {
+        rig.services().webViews.showWebPopup(rig, {.area = {0, 0, 480, 320}, .url = server.url("/")});
+        rig.settle();
+        auto* const view = dynamic_cast<desktop::WebView*>(rig.find("webView"));
+        double longest = 0;
+        for (int step = 0; step < 240; ++step) {
+            view->scrollBy(5000.0 / 240);
+            const auto start = std::chrono::steady_clock::now();
+            rig.engine().network.waitForTransfers();
+            rig.engine().step();
+            const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
+            longest = std::max(longest, time.count());
+            std::this_thread::sleep_for(2ms);
+        }
+        state.SetIterationTime(longest);
+        rig.services().webViews.cancelWebPopup();
+        rig.settle();
     }
 }
 
@@ -322,6 +359,12 @@ BENCHMARK(longestStep)
     ->Arg(0)
     ->Arg(1)
     ->Iterations(20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
+BENCHMARK(longestScrollStep)
+    ->Name("LongestScrollStep")
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 

@@ -3,6 +3,7 @@
 #include "desktop/graphics/Fonts.h"
 #include "engine/net/Url.h"
 #include "renderer/PageMends.h"
+#include "renderer/PagePictures.h"
 
 #include <gumbo.h>
 #include <litehtml.h>
@@ -121,7 +122,7 @@ private:
 /// What litehtml calls while it measures and draws one page.
 class Container : public litehtml::document_container {
 public:
-    Container(const PageSource& source, PageAnswer& page, Size view, Fonts& fonts)
+    Container(const PageSource& source, PageDrawing& page, Size view, Fonts& fonts)
         : viewport(view),
           canvas(page.drawing),
           page_(page),
@@ -175,8 +176,10 @@ private:
 
     void draw_background(litehtml::uint_ptr, const litehtml::background_paint& paint) override {
         Bounds area = toBounds(paint.clip_box);
-        if (paint.is_root)
+        if (paint.is_root) {
             area = area.united(Bounds::fromCorner({}, viewport));
+            page_.background = toColor(paint.color);
+        }
         canvas.fill(area, toColor(paint.color), paint.border_radius.top_left_x);
         std::string url = paint.image.empty() ? "" : resolve(paint.image, paint.baseurl.c_str());
         if (!url.empty() && pictureSize(url)) {
@@ -218,7 +221,7 @@ private:
     /// no picture.
     std::optional<Size> pictureSize(const std::string& url) {
         if (const auto found = source_.pictures.find(url); found != source_.pictures.end())
-            return found->second;
+            return readPictureSize(found->second);
         page_.missingPictures.insert(url);
         return std::nullopt;
     }
@@ -291,7 +294,7 @@ private:
         return makeElement(tag, document);
     }
 
-    PageAnswer& page_;
+    PageDrawing& page_;
     std::string baseUrl_;
     Fonts& fonts_;
     std::vector<TextStyle> styles_; ///< litehtml's font handles count them from 1
@@ -320,7 +323,7 @@ protected:
 /// litehtml throws.
 class SheetChecker final : public Container {
 public:
-    SheetChecker(const PageSource& source, PageAnswer& scratch, Size view, Fonts& fonts)
+    SheetChecker(const PageSource& source, PageDrawing& scratch, Size view, Fonts& fonts)
         : Container(source, scratch, view, fonts) {}
 
     struct Verdict {
@@ -571,8 +574,8 @@ bool canLayOut(const std::string& html) {
 
 /// Nothing where litehtml gives up on the page or on one of its style sheets, as it does by throwing on some
 /// damaged ones.
-std::optional<PageAnswer> layOut(const PageSource& source, Size view, Fonts& fonts) try {
-    PageAnswer page{.outcome = PageOutcome::shown};
+std::optional<PageDrawing> layOut(const PageSource& source, Size view, Fonts& fonts) try {
+    PageDrawing page{.outcome = PageOutcome::shown};
     Container container(source, page, view, fonts);
     litehtml::context context;
     context.load_master_stylesheet(kDefaultStyles);
@@ -607,7 +610,7 @@ std::optional<PageAnswer> layOut(const PageSource& source, Size view, Fonts& fon
 /// page and of each sheet, but no layout. Nothing where the page's own styles cannot be read.
 std::optional<SheetChecker::Verdict> findUnreadableStyleSheets(const PageSource& source, Size view,
                                                                Fonts& fonts) {
-    PageAnswer scratch;
+    PageDrawing scratch;
     litehtml::context context;
     context.load_master_stylesheet(kDefaultStyles);
     return SheetChecker(source, scratch, view, fonts).check(context);
@@ -621,7 +624,7 @@ void loadPageFonts(Fonts& fonts) {
             fonts.lineHeight({pageFontName(isBold, isItalic)});
 }
 
-PageAnswer layOutPage(const PageRequest& request, Fonts& fonts) {
+PageDrawing layOutPage(const PageRequest& request, Fonts& fonts) {
     if (!canLayOut(request.source.html))
         return {.outcome = PageOutcome::tooLarge};
     if (auto page = layOut(request.source, request.view, fonts))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/web/PageWire.h"
+#include "renderer/PageStrokes.h"
 
 // Lays pages out with litehtml. Nothing here reads a file or the network. Pages come from third parties and
 // litehtml may crash or hang on them, so only the page renderer calls this.
@@ -13,6 +13,6 @@ void loadPageFonts(Fonts& fonts);
 
 /// A CSS pixel is a content unit, unless the page names a viewport width: that is scaled to the view's. A
 /// style sheet that litehtml gives up on is left out, as a browser leaves out what it cannot parse.
-PageAnswer layOutPage(const PageRequest& request, Fonts& fonts);
+PageDrawing layOutPage(const PageRequest& request, Fonts& fonts);
 
 } // namespace desktop

@@ -1,13 +1,15 @@
-// The page renderer: lays out the pages of the game's web views, one after the other, in a process of its
-// own, so that a page that crashes, freezes or exhausts it cannot do the same to the game. The game starts it
-// with pipes for its standard input and output, and ends it. Once ready it reads no file, and may do little
-// else than compute (see Sandbox.h).
+// The page renderer: lays out and paints the pages of the game's web views, and decodes their pictures, one
+// page after the other, in a process of its own, so that a page that crashes, freezes or exhausts it cannot
+// do the same to the game. The game starts it with pipes for its standard input and output, and ends it. Once
+// ready it reads no file, and may do little else than compute (see Sandbox.h).
 //
 //     fizoglub-renderer --parent PID     serves the game PID, and ends with it
 //     fizoglub-renderer --check-sandbox  says which of the calls that the sandbox forbids it could make
 
 #include "desktop/graphics/Fonts.h"
 #include "renderer/PageLayout.h"
+#include "renderer/PagePainter.h"
+#include "renderer/PagePictures.h"
 #include "renderer/Sandbox.h"
 
 #include <fcntl.h>
@@ -71,9 +73,11 @@ std::optional<std::string> nextRequest() {
     return bytes;
 }
 
-/// Everything that must be done before the sandbox closes: the fonts are the only files that it reads.
+/// Everything that must be done before the sandbox closes: the fonts are the only files that it reads, and
+/// the picture decoders get ready for their first picture.
 std::optional<std::string> getReady(Fonts& fonts) {
     loadPageFonts(fonts);
+    getDecodersReady();
     closeOtherDescriptors();
     return enterSandbox();
 }
@@ -87,7 +91,8 @@ int serve() {
     while (const auto request = nextRequest()) {
         PageAnswer answer;
         try {
-            answer = layOutPage(decodeRequest(*request), fonts);
+            const PageRequest page = decodeRequest(*request);
+            answer = paintPage(page, layOutPage(page, fonts), fonts);
         } catch (const WireError& error) {
             say(error.what());
             return 1;
@@ -128,6 +133,8 @@ int checkSandbox() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // SDL would load the library that this names at its first call, a file that the sandbox lets no one open.
+    ::unsetenv("SDL_DYNAMIC_API");
     const std::string_view mode = argc > 1 ? argv[1] : "";
     if (mode == "--check-sandbox" && argc == 2)
         ::_exit(checkSandbox());

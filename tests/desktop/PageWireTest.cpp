@@ -6,57 +6,117 @@ namespace {
 
 using namespace desktop;
 using namespace engine;
+using testing::ElementsAre;
+using testing::Pair;
 
-std::string bytesOf(const std::string& frame) {
-    return frame.substr(kFrameHeaderSize);
+/// A view of 100 by 200 units at two pixels a unit, asked for the band from 300 units down, 400 high: the
+/// rows of tiles 2 to 5.
+PageRequest request() {
+    return {.source = {.url = "http://site.test/"}, .view = {100, 200}, .pixelScale = 2, .band = {300, 400}};
 }
 
-PageAnswer answerOf(std::vector<PageStroke> drawing) {
-    return {.outcome = PageOutcome::shown, .drawing = std::move(drawing), .height = 480};
+std::shared_ptr<const std::string> bytesOf(const std::string& frame) {
+    return std::make_shared<const std::string>(frame.substr(kFrameHeaderSize));
 }
 
-stroke::Word wordIn(std::string font, double size) {
-    return {.text = "Fish", .style = {.font = {std::move(font), size}}, .box = {0, 0, 40, 20}};
+/// An answer for a page of that height, with the tiles that the request asks for, each of its row's number.
+struct Answer {
+    explicit Answer(double height, const TileGrid& grid = TileGrid(request())) {
+        page.outcome = PageOutcome::shown;
+        page.height = height;
+        const auto [first, end] = grid.rowsFor(height);
+        for (int row = first; row < end; ++row)
+            pixels.emplace_back(grid.tileBytes(), static_cast<char>(row));
+        for (int row = first; row < end; ++row)
+            page.tiles.push_back({row, pixels[static_cast<std::size_t>(row - first)]});
+    }
+
+    std::vector<std::string> pixels;
+    PageAnswer page;
+};
+
+TEST(PageWire, AGridCoversTheBandAsFarAsThePageReaches) {
+    const TileGrid grid(request());
+    EXPECT_EQ(grid.width, 200);
+    EXPECT_EQ(grid.tileBytes(), 200u * 256 * 4);
+    EXPECT_THAT(grid.rowsFor(10'000), Pair(2, 6));
+    EXPECT_THAT(grid.rowsFor(500), Pair(2, 4));
+    EXPECT_THAT(grid.rowsFor(100), Pair(2, 2)); // a page shorter than the band's top
+    PageRequest huge = request();
+    huge.pixelScale = 100;
+    huge.band = {1e300, 1e300};
+    EXPECT_EQ(TileGrid(huge).width, 400);       // four pixels a unit at most
+    EXPECT_EQ(TileGrid(huge).mostTiles(), 13u); // four views at most
+    // A view so wide, or a band so high, is painted at fewer pixels a unit.
+    PageRequest wide = request();
+    wide.view = {2000, 200};
+    wide.pixelScale = 4;
+    EXPECT_EQ(TileGrid(wide).width, 4096);
+    EXPECT_DOUBLE_EQ(TileGrid(wide).scale, 4096.0 / 2000);
+    PageRequest high = request();
+    high.view = {100, 3000};
+    high.band = {0, 12'000};
+    EXPECT_LE(TileGrid(high).mostTiles(), 17u);
 }
 
-TEST(PageWire, AnAnswerComesThroughWhole) {
-    PageAnswer sent =
-        answerOf({stroke::Fill{{0, 0, 320, 480}, {0, 0, 255, 255}, 4}, stroke::PushClip{{1, 2, 3, 4}},
-                  wordIn(pageFontName(true, true), 16), stroke::FinishText{}, stroke::PopClip{},
-                  stroke::Tile{"http://site.test/a.png", {0, 0, 8, 8}, {0, 0, 80, 8}, true, false},
-                  stroke::Link{"link:a", {{0, 0, 10, 10}, {0, 10, 10, 20}}, "http://site.test/a"}});
-    sent.missingPictures = {"http://site.test/b.png"};
-    sent.refusedAsks = {{.asker = "http://site.test/a.css", .sheet = "http://site.test/b.css", .count = 2}};
-    const std::string frame = frameOf(sent);
+TEST(PageWire, AnAnswerComesThroughWholeWithItsPixelsInItsMessage) {
+    Answer sent(500);
+    sent.page.background = {24, 42, 104, 255};
+    sent.page.texts = {{"Fish & chips, ", {8, 8, 90, 26}}};
+    sent.page.links = {{"link:a", {{0, 0, 10, 10}, {0, 10, 10, 20}}, "http://site.test/a"}};
+    sent.page.missingPictures = {"http://site.test/b.png"};
+    sent.page.refusedAsks = {
+        {.asker = "http://site.test/a.css", .sheet = "http://site.test/b.css", .count = 2}};
+    const std::string frame = frameOf(sent.page);
     EXPECT_EQ(frameLength(frame), frame.size() - kFrameHeaderSize);
+    EXPECT_LE(frame.size(), largestAnswer(TileGrid(request())));
 
-    const PageAnswer received = decodeAnswer(bytesOf(frame));
+    const auto bytes = bytesOf(frame);
+    const PageAnswer received = decodeAnswer(bytes, TileGrid(request()));
     EXPECT_EQ(frameOf(received), frame);
-    ASSERT_EQ(received.drawing.size(), sent.drawing.size());
-    EXPECT_EQ(std::get<stroke::Word>(received.drawing[2]).style.font.name, "system-bold-italic");
+    ASSERT_EQ(received.tiles.size(), 2u);
+    EXPECT_EQ(received.tiles[1].pixels, sent.pixels[1]);
+    EXPECT_TRUE(received.tiles[1].pixels.data() >= bytes->data() &&
+                received.tiles[1].pixels.data() < bytes->data() + bytes->size());
+    EXPECT_EQ(received.storage, bytes);
 }
 
-TEST(PageWire, AnAnswerThatNoPageCouldGiveIsRefused) {
-    const auto nested = [](int depth) {
-        std::vector<PageStroke> drawing(depth, stroke::PushClip{{0, 0, 1, 1}});
-        drawing.emplace_back(wordIn(pageFontName(false, false), 16));
-        return drawing;
+TEST(PageWire, AnAnswerThatTheRequestCouldNotHaveIsRefused) {
+    const TileGrid grid(request());
+    const auto refused = [&](std::string_view what, auto spoil) {
+        Answer answer(10'000);
+        spoil(answer);
+        EXPECT_THROW(decodeAnswer(bytesOf(frameOf(answer.page)), grid), WireError) << what;
     };
-    const std::pair<const char*, std::string> cases[] = {
-        {"strokes past any page's",
-         bytesOf(frameOf(answerOf(std::vector<PageStroke>(500'001, stroke::FinishText{}))))},
-        {"clips nested past any page's", bytesOf(frameOf(answerOf(nested(257))))},
-        {"a font of its own", bytesOf(frameOf(answerOf({wordIn("Comic Sans", 16)})))},
-        {"a size past any page's", bytesOf(frameOf(answerOf({wordIn(pageFontName(false, false), 1e6)})))},
-        {"a part cut short",
-         bytesOf(frameOf(answerOf({wordIn(pageFontName(false, false), 16)}))).substr(0, 30)},
-        {"a list longer than the message", std::string("A\0\xff\xff\xff\x7f", 6)},
-        {"a hello for an answer", bytesOf(frameOf(RendererHello{.isSandboxed = true}))},
-    };
-    for (const auto& [what, bytes] : cases)
-        EXPECT_THROW(decodeAnswer(bytes), WireError) << what;
+    refused("a tile too few", [](Answer& answer) { answer.page.tiles.pop_back(); });
+    refused("a tile too many", [](Answer& answer) { answer.page.tiles.push_back(answer.page.tiles.back()); });
+    refused("a tile of another row", [](Answer& answer) { ++answer.page.tiles[2].row; });
+    refused("a tile of other pixels", [](Answer& answer) {
+        std::string_view& pixels = answer.page.tiles[0].pixels;
+        pixels = pixels.substr(4);
+    });
+    refused("tiles for a page that failed",
+            [](Answer& answer) { answer.page.outcome = PageOutcome::tooLarge; });
+    refused("a height below nothing", [](Answer& answer) { answer.page.height = -1; });
+    refused("a background of no colour", [](Answer& answer) { answer.page.background.g = 300; });
+    refused("text past any page's", [](Answer& answer) {
+        answer.page.texts.assign(3, {std::string(1u << 20, 'x'), {}});
+    });
+    refused("links past any page's",
+            [](Answer& answer) { answer.page.links.assign(1, {.boxes = std::vector<Bounds>(500'001)}); });
+    refused("no known outcome", [](Answer& answer) { answer.page.outcome = static_cast<PageOutcome>(7); });
 
-    EXPECT_NO_THROW(decodeAnswer(bytesOf(frameOf(answerOf(nested(256))))));
+    const std::string whole = frameOf(Answer(10'000).page);
+    // After the length, the kind, the outcome, the height and the background's four channels.
+    constexpr std::size_t kTileCount = kFrameHeaderSize + 1 + 1 + 8 + 4 * 8;
+    const std::pair<const char*, std::string> cases[] = {
+        {"a part cut short", whole.substr(0, whole.size() - 1)},
+        {"a list longer than the message", std::string(whole).replace(kTileCount, 4, "\xff\xff\xff\x7f")},
+        {"a hello for an answer", frameOf(RendererHello{.isSandboxed = true})},
+    };
+    for (const auto& [what, frame] : cases)
+        EXPECT_THROW(decodeAnswer(bytesOf(frame), grid), WireError) << what;
+    EXPECT_NO_THROW(decodeAnswer(bytesOf(whole), grid));
 }
 
 } // namespace

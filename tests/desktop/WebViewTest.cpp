@@ -1,3 +1,5 @@
+#include "desktop/web/WebView.h"
+
 #include "desktop/DesktopServices.h"
 #include "desktop/Host.h"
 #include "desktop/Pixels.h"
@@ -8,6 +10,8 @@
 
 #include <signal.h>
 
+#include <fstream>
+#include <iostream>
 #include <random>
 #include <thread>
 
@@ -52,6 +56,8 @@ protected:
     pid_t busyRenderer() {
         desktop::PageRenderers& renderers = host().desktopServices().webViews.renderers();
         while (!renderers.busyRenderer()) {
+            if (!errors.empty())
+                throw std::runtime_error("The page failed before a renderer had it.");
             engine().network.waitForTransfers();
             engine().step();
             std::this_thread::sleep_for(1ms);
@@ -341,6 +347,95 @@ TEST_F(WebView, ALongPageScrollsWithinItsRectangleAndADragIsNoTap) {
     EXPECT_THAT(asked, ElementsAre(StartsWith("file:///"), "game:bottom"));
 }
 
+TEST_F(WebView, ATallPageIsPaintedBandByBandAsItScrollsAndHoldsAFewViewsOfTiles) {
+    // 40 games, each a picture, a title and a paragraph in a box of its own colour, 120 units apart.
+    writeStripes(dataDirectory() / "icon.png", {0xFF00FF00});
+    const auto colourOf = [](int game) {
+        return Color{1.0 * (game * 53 % 256), 1.0 * (game * 97 % 256), 200};
+    };
+    std::string page = "<body style='margin:0;background:#808080'>";
+    for (int game = 0; game < 40; ++game) {
+        const Color colour = colourOf(game);
+        page += fmt::format("<div style='height:100px;margin-bottom:20px;background:rgb({},{},{})'>"
+                            "<img src=icon.png width=40 height=40 style='display:block'>"
+                            "<b>Game {}</b><p style='margin:0'>What game {} is about.</p></div>",
+                            colour.r, colour.g, colour.b, game, game);
+    }
+    Server server;
+    server.answer("/", {.body = page});
+    server.answer("/icon.png", {.body = readDocument("icon.png")});
+    const std::size_t texturesBefore = display().graphics().textureMemoryUsed();
+    open({.url = server.url("/")});
+    auto& view = dynamic_cast<desktop::WebView&>(*find("webView"));
+    const double pixelsPerUnit = display().metrics().pixelsPerUnit;
+    const double viewBytes = 4 * kArea.width() * kArea.height() * pixelsPerUnit * pixelsPerUnit;
+    const double mostScroll = 40 * 120 - kArea.height();
+
+    double scroll = 0;
+    for (int game = 0; game < 40; ++game) {
+        view.scrollBy(std::min(120.0 * game, mostScroll) - scroll);
+        scroll = std::min(120.0 * game, mostScroll);
+        settle();
+        const double top = kArea.yMin + 120 * game - scroll;
+        EXPECT_THAT(pixel({kArea.xMin + 20, top + 20}), LooksLike(kGreen)) << game;
+        EXPECT_THAT(pixel({kArea.xMin + 200, top + 90}), LooksLike(colourOf(game))) << game;
+        EXPECT_THAT(pixel({kArea.xMin + 200, top + 110}), LooksLike(Color{128, 128, 128})) << game;
+        EXPECT_LE(display().graphics().textureMemoryUsed() - texturesBefore, 5 * viewBytes) << game;
+    }
+    EXPECT_THAT(texts(), testing::Contains("Game 39"));
+    EXPECT_THAT(texts(), testing::Contains("What game 0 is about."));
+
+    // A scroll does not wait for the pixels: where none have come yet, the page's background shows.
+    view.scrollBy(-mostScroll);
+    engine().step();
+    EXPECT_THAT(pixel({kArea.xMin + 200, kArea.yMin + 90}), LooksLike(Color{128, 128, 128}));
+    settle();
+    EXPECT_THAT(pixel({kArea.xMin + 200, kArea.yMin + 90}), LooksLike(colourOf(0)));
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(WebView, AViewDrawnLargerIsPaintedAnewAndShowsWhatItHadUntilThen) {
+    openLocal("<body style='margin:0;background:#00f'><div style='height:100px;background:#f00'></div>");
+    auto& view = *find("webView");
+    EXPECT_THAT(pixel({100, 90}), LooksLike(kRed));
+    const std::size_t textures = display().graphics().textureMemoryUsed();
+    view.xScale = view.yScale = 1.5;
+    view.x = view.y = 0;
+    EXPECT_THAT(pixel({100, 140}), LooksLike(kRed));
+    engine().step();
+    EXPECT_THAT(pixel({100, 140}), LooksLike(kRed));
+    EXPECT_THAT(pixel({100, 160}), LooksLike(kBlue));
+    settle();
+    EXPECT_THAT(pixel({100, 140}), LooksLike(kRed));
+    EXPECT_THAT(pixel({100, 160}), LooksLike(kBlue));
+    EXPECT_GT(display().graphics().textureMemoryUsed(), 2 * textures);
+}
+
+TEST_F(WebView, APageIsPaintedAsTheDisplayDrawsItsShapesPicturesAndClips) {
+    writeStripes(dataDirectory() / "stripes.png", {0xFFFF0000, 0xFF00FF00});
+    Server server;
+    server.answer("/stripes.png", {.body = readDocument("stripes.png")});
+    server.answer("/",
+                  {.body = R"(<body style='margin:0;background:#fff'><style>div{position:absolute}</style>
+        <div style='left:10px;top:10px;width:60px;height:40px;background:#00f;border-radius:20px'></div>
+        <div style='left:100px;top:10px;width:60px;height:40px;border:4px solid #f00;border-radius:10px'></div>
+        <div style='left:200px;top:10px;width:100px;height:20px;background:url(stripes.png) repeat-x'></div>
+        <div style='left:100px;top:80px;width:40px;height:40px;overflow:hidden'>
+            <p style='margin:0;width:80px;height:80px;background:#0f0'></div>)"});
+    open({.url = server.url("/")});
+    const auto at = [&](double x, double y) { return pixel({kArea.xMin + x, kArea.yMin + y}); };
+    EXPECT_THAT(at(12, 12), LooksLike(kWhite)); // outside the rounded corner
+    EXPECT_THAT(at(40, 12), LooksLike(kBlue));
+    EXPECT_THAT(at(102, 30), LooksLike(kRed));
+    EXPECT_THAT(at(130, 30), LooksLike(kWhite));
+    EXPECT_THAT(at(210, 20), LooksLike(kRed));
+    EXPECT_THAT(at(230, 20), LooksLike(kGreen));
+    EXPECT_THAT(at(250, 20), LooksLike(kRed)); // repeated
+    EXPECT_THAT(at(120, 100), LooksLike(kGreen));
+    EXPECT_THAT(at(150, 100), LooksLike(kWhite)); // clipped
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(WebView, APageIsScaledToItsViewportAndMayLetTheStageThrough) {
     openLocal(R"(<meta name="viewport" content="width=160; user-scalable=0;"/>
                  <body style="margin:0"><div style="width:50;height:20;background:red"></div>)",
@@ -461,14 +556,18 @@ TEST_F(WebView, ARendererThatFailsFailsItsPageOnceAndTheNextPageShows) {
         std::function<void(pid_t)> spoil; ///< once the renderer is laying the page out
         std::function<void()> limit;      ///< before
     } cases[] = {
-        {"it has ended", endlessPage(), [](pid_t pid) { ::kill(pid, SIGKILL); }, [] {}},
+        {"it was ended from outside", endlessPage(), [](pid_t pid) { ::kill(pid, SIGKILL); }, [] {}},
+        {"it has ended", endlessPage(), [](pid_t pid) { ::kill(pid, SIGSEGV); }, [] {}},
         {"it passed its deadline", endlessPage(), [](pid_t) {}, [&] { renderers.deadline = 300ms; }},
-        {"it passed its memory cap", largePage(), [](pid_t) {}, [&] { renderers.memoryCap = 64u << 20; }},
+        // Only once the page is in the renderer, which may hold more than that from the page before.
+        {"it passed its memory cap", largePage(), [&](pid_t) { renderers.memoryCap = 64u << 20; }, [] {}},
     };
     for (const auto& [ending, page, spoil, limit] : cases) {
         Server server;
         server.answer("/", {.body = "<body style='margin:0;background:#00f'><a href=bad>Bad</a>"});
-        server.answer("/bad", {.body = page});
+        // A page that took a renderer down is remembered by its address and text, and a server may get the
+        // port of the one before it.
+        server.answer("/bad", {.body = page + "<!-- " + ending + " -->"});
         server.answer("/good", {.body = "Fish"});
         open({.url = server.url("/")});
         renderers.deadline = desktop::kLayoutDeadline;
@@ -494,6 +593,51 @@ TEST_F(WebView, ARendererThatFailsFailsItsPageOnceAndTheNextPageShows) {
         EXPECT_THAT(errors, IsEmpty()) << ending;
         console.clear();
     }
+}
+
+TEST_F(WebView, APageWhoseRendererIsEndedFromOutsideIsLaidOutAgainWhenItComesAgain) {
+    // As the kernel ends a process when memory runs short, and as a page ends it by a fault.
+    for (const auto& [signal, isLaidOutAgain] : {std::pair(SIGKILL, true), std::pair(SIGSEGV, false)}) {
+        const std::string name = fmt::format("endless{}.html", signal);
+        writeDocument(name, endlessPage());
+        const WebViewOptions options{.url = name, .baseDirectory = Directory::documents};
+        show(options);
+        ::kill(busyRenderer(), signal);
+        settle();
+        EXPECT_THAT(std::exchange(errors, {}), ElementsAre(LoadError::badResponse)) << signal;
+
+        show(options);
+        desktop::PageRenderers& renderers = host().desktopServices().webViews.renderers();
+        while (!renderers.busyRenderer() && errors.empty()) {
+            engine().network.waitForTransfers();
+            engine().step();
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_EQ(renderers.busyRenderer().has_value(), isLaidOutAgain) << signal;
+        EXPECT_EQ(errors.empty(), isLaidOutAgain) << signal;
+        services().webViews.cancelWebPopup();
+        settle();
+        errors.clear();
+    }
+}
+
+TEST_F(WebView, ARendererSaysAtMostSixteenKilobytesOfAPageToTheConsole) {
+    desktop::PageRenderers& renderers = host().desktopServices().webViews.renderers();
+    renderers.program = dataDirectory() / "renderer";
+    renderers.deadline = 500ms;
+    writeDocument("renderer",
+                  "#!/bin/sh\nprintf '\\006\\000\\000\\000H\\001\\000\\000\\000\\000'\n"
+                  "head -c 4 >/dev/null\nyes 'a line of the renderer' | head -c 1000000 >&2\nsleep 9\n");
+    std::filesystem::permissions(renderers.program, std::filesystem::perms::owner_all);
+    openLocal("Fish");
+    const auto lines = std::ranges::count(console, "a line of the renderer");
+    EXPECT_GT(lines, 600);
+    EXPECT_LE(lines * std::string_view("a line of the renderer\n").size(),
+              desktop::PageRenderers::kMostErrorBytes);
+    EXPECT_EQ(
+        std::ranges::count_if(console, [](const std::string& line) { return line.ends_with("was cut."); }),
+        1);
+    EXPECT_THAT(errors, ElementsAre(LoadError::badResponse));
 }
 
 TEST_F(WebView, APageThatCrashesOrFreezesLitehtmlFailsOnceAndTheNextPageShows) {
@@ -525,6 +669,126 @@ TEST_F(WebView, APageThatCrashesOrFreezesLitehtmlFailsOnceAndTheNextPageShows) {
         open({.url = server.url("/good")});
         EXPECT_THAT(texts(), ElementsAre("Fish")) << page;
         EXPECT_THAT(std::exchange(errors, {}), IsEmpty()) << page;
+    }
+}
+
+/// The game's own resident memory, and how far it rose above where it was when the count began. Where the
+/// system lets the high-water mark be reset, that is the highest; otherwise the highest at a step's end.
+class RisingMemory {
+public:
+    explicit RisingMemory(Rig& rig) {
+        isMarked_ = static_cast<bool>(std::ofstream("/proc/self/clear_refs") << "5" << std::flush);
+        start_ = peak_ = read("VmRSS:");
+        rig.runtime().bus.addEventListener(
+            kFrameEvent, rig, [this](const FrameEvent&) { peak_ = std::max(peak_, read("VmRSS:")); });
+    }
+
+    std::size_t rise() const { return std::max(isMarked_ ? read("VmHWM:") : 0, peak_) - start_; }
+
+private:
+    static std::size_t read(std::string_view field) {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with(field))
+                return std::stoull(line.substr(field.size())) * 1024;
+        }
+        return 0;
+    }
+
+    bool isMarked_ = false;
+    std::size_t start_ = 0;
+    std::size_t peak_ = 0;
+};
+
+TEST(WebViewCost, WhateverAPageDrawsTheGameHoldsAFewViewsOfIt) {
+    constexpr std::size_t kMostRise = 160u << 20;
+    constexpr auto kMostTime = 4s;
+    const auto repeated = [](std::string_view text, int times) {
+        std::string repeated;
+        for (int i = 0; i < times; ++i)
+            repeated += text;
+        return repeated;
+    };
+    std::string pictures;
+    for (int picture = 0; picture < 12; ++picture)
+        pictures += fmt::format("<img src=p{}.png width=100 height=100>", picture);
+    const std::string words = "<style>i{position:absolute;top:0;left:0;font-size:199px}</style>";
+    const struct {
+        const char* what;
+        std::string page;
+        bool isFromStandIn = false; ///< which answers as large an answer as a request of the view's allows
+    } cases[] = {
+        // The first run of a process loads what the network and the drawing need.
+        {"a plain page, once to warm up", "<p>Fish"},
+        {"a plain page", "<p>Fish"},
+        {"2,000 boxes of a picture of a pixel, repeated",
+         "<style>b{position:absolute;top:0;left:0;width:480px;height:276px;background:url(dot.png)}</style>" +
+             repeated("<b></b>", 2000)},
+        {"2,000 words at 199 pixels", words + repeated("<i>W</i>", 2000)},
+        {"8,000 words at 199 pixels", words + repeated("<i>W</i>", 8000)},
+        {"12 pictures of 4096 by 4096", pictures},
+        {"the largest answer", "<p>Fish", true},
+    };
+
+    Server server;
+    {
+        Rig files;
+        writeStripes(files.dataDirectory() / "dot.png", {0xFF2040C0}, 1);
+        server.answer("/dot.png", {.body = files.readDocument("dot.png")});
+        for (int picture = 0; picture < 12; ++picture) {
+            const desktop::SdlPtr<SDL_Surface> huge{
+                SDL_CreateRGBSurfaceWithFormat(0, 4096, 4096, 8, SDL_PIXELFORMAT_INDEX8)};
+            const SDL_Color colour{static_cast<Uint8>(20 * picture), 0, 0, 255};
+            SDL_SetPaletteColors(huge->format->palette, &colour, 0, 1);
+            const auto path = files.dataDirectory() / "huge.png";
+            ASSERT_EQ(IMG_SavePNG(huge.get(), path.c_str()), 0);
+            server.answer(fmt::format("/p{}.png", picture), {.body = files.readDocument("huge.png")});
+        }
+    }
+
+    std::optional<std::pair<std::size_t, Millis>> plain;
+    for (const auto& [what, page, isFromStandIn] : cases) {
+        Rig game;
+        server.answer("/", {.body = page});
+        desktop::PageRenderers& renderers = game.host().desktopServices().webViews.renderers();
+        if (isFromStandIn) {
+            const std::size_t largest = desktop::largestAnswer(
+                desktop::TileGrid({.view = kArea.size(), .pixelScale = 1, .band = {0, 3 * kArea.height()}}));
+            const auto length = static_cast<std::uint32_t>(largest);
+            renderers.program = game.dataDirectory() / "renderer";
+            game.writeDocument(
+                "renderer", fmt::format("#!/bin/sh\nprintf '\\006\\000\\000\\000H\\001\\000\\000\\000\\000'\n"
+                                        "head -c 4 >/dev/null\nprintf '\\{:03o}\\{:03o}\\{:03o}\\{:03o}A'\n"
+                                        "head -c {} /dev/zero\nsleep 9\n",
+                                        length & 0xFF, length >> 8 & 0xFF, length >> 16 & 0xFF, length >> 24,
+                                        largest - 1));
+            std::filesystem::permissions(renderers.program, std::filesystem::perms::owner_all);
+        }
+        renderers.warmUp();
+        game.settle();
+
+        std::vector<LoadError> errors;
+        const RisingMemory memory(game);
+        const auto start = std::chrono::steady_clock::now();
+        game.services().webViews.showWebPopup(
+            game, {.area = kArea, .url = server.url("/"), .urlRequest = [&](const UrlRequest& request) {
+                       if (request.errorCode)
+                           errors.push_back(*request.errorCode);
+                       return true;
+                   }});
+        game.settle();
+        const auto time = std::chrono::duration_cast<Millis>(std::chrono::steady_clock::now() - start);
+        const std::size_t rise = memory.rise();
+        if (!plain && &page != &cases[0].page)
+            plain.emplace(rise, time);
+        std::cout << what << ": " << (rise >> 20) << " MiB, " << time.count() << " ms, "
+                  << (errors.empty() ? "shown" : "failed") << std::endl;
+
+        EXPECT_THAT(errors, testing::AnyOf(IsEmpty(), ElementsAre(LoadError::badResponse))) << what;
+        if (plain) {
+            EXPECT_LE(rise, plain->first + kMostRise) << what;
+            EXPECT_LE(time, plain->second + kMostTime) << what;
+        }
     }
 }
 
@@ -617,20 +881,25 @@ TEST_F(WebView, ARendererThatBreaksItsWordFailsItsPageOnce) {
         const char* breach;
         std::string script;
         std::string message;
+        const char* ending; ///< as the console says it
     } cases[] = {
         {"an answer that cannot be read",
          std::string(kHello) + kRead + R"(printf '\002\000\000\000A\000'; sleep 9)",
-         "The page cannot be shown."},
+         "The page cannot be shown.", "A message ends too early"},
         {"an answer that stops in the middle",
-         std::string(kHello) + kRead + R"(printf '\100\000\000\000A'; sleep 9)", "The page cannot be shown."},
+         std::string(kHello) + kRead + R"(printf '\100\000\000\000A'; sleep 9)", "The page cannot be shown.",
+         "it passed its deadline"},
+        {"an answer larger than its request allows",
+         std::string(kHello) + kRead + R"(printf '\377\377\377\177A'; sleep 9)", "The page cannot be shown.",
+         "its answer was too large"},
         {"a renderer that ends in the middle of a page", std::string(kHello) + kRead + "exit 1",
-         "The page cannot be shown."},
+         "The page cannot be shown.", "it has ended"},
         {"a renderer that never gets ready", std::string(kRead) + "sleep 9",
-         "The page cannot be shown. The page renderer ended before it was ready."},
+         "The page cannot be shown. The page renderer ended before it was ready.", "it passed its deadline"},
         {"a renderer that ends before it is ready", "exit 127",
-         "The page cannot be shown. The page renderer ended before it was ready."},
+         "The page cannot be shown. The page renderer ended before it was ready.", "it has ended"},
     };
-    for (const auto& [breach, script, message] : cases) {
+    for (const auto& [breach, script, message, ending] : cases) {
         Rig game;
         desktop::PageRenderers& renderers = game.host().desktopServices().webViews.renderers();
         renderers.program = game.dataDirectory() / "renderer";
@@ -651,6 +920,7 @@ TEST_F(WebView, ARendererThatBreaksItsWordFailsItsPageOnce) {
         game.wait(1s);
         EXPECT_THAT(messages, ElementsAre(message)) << breach;
         EXPECT_FALSE(renderers.isBusy()) << breach;
+        EXPECT_TRUE(game.printed(std::string("A page renderer was ended: ") + ending)) << breach;
     }
 }
 

@@ -1,6 +1,6 @@
 #include "support/AdsRig.h"
 
-#include "engine/display/Text.h"
+#include "desktop/web/WebView.h"
 #include "zqlibrary/ads/ZQInterstitial.h"
 
 #include <fmt/core.h>
@@ -34,10 +34,12 @@ void AdsRig::loadNetworks(std::string_view entries, std::string_view rest) {
 
 void AdsRig::follow(std::string_view text, int nth) {
     for (engine::DisplayObject* object : display().nativeLayer().descendants()) {
-        const auto* const shown = dynamic_cast<engine::Text*>(object);
-        if (shown && shown->text().find(text) != std::string::npos && --nth == 0) {
-            tap(shown->contentBounds().center());
-            return wait(20ms);
+        const auto* const view = dynamic_cast<desktop::WebView*>(object);
+        for (const auto& [said, place] : view ? view->texts() : decltype(view->texts()){}) {
+            if (said.find(text) != std::string::npos && --nth == 0) {
+                tap(place);
+                return wait(20ms);
+            }
         }
     }
     throw std::runtime_error(fmt::format("AdsRig: no page says \"{}\"", text));

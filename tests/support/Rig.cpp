@@ -4,6 +4,7 @@
 #include "desktop/Devices.h"
 #include "desktop/Host.h"
 #include "desktop/dialogs/WindowAlerts.h"
+#include "desktop/web/WebView.h"
 #include "engine/display/Text.h"
 #include "engine/runtime/JsonData.h"
 
@@ -105,10 +106,16 @@ void Rig::wait(Millis time) {
 
 void Rig::settle() {
     const desktop::PageRenderers& renderers = host().desktopServices().webViews.renderers();
+    const auto isUploading = [this] {
+        return std::ranges::any_of(shownObjects(), [](const DisplayObject* object) {
+            const auto* const view = dynamic_cast<const desktop::WebView*>(object);
+            return view && view->isUploading();
+        });
+    };
     do {
         engine().network.waitForTransfers();
         step();
-    } while ((engine().network.isBusy() || renderers.isBusy()) && !engine().isSuspended());
+    } while ((engine().network.isBusy() || renderers.isBusy() || isUploading()) && !engine().isSuspended());
 }
 
 bool Rig::stepUntil(const std::function<bool()>& isDone) {
@@ -195,9 +202,13 @@ void Rig::answer(std::string_view label) {
 
 std::vector<std::string> Rig::texts() {
     std::vector<std::string> said;
-    for (const DisplayObject* object : shownObjects())
+    for (const DisplayObject* object : shownObjects()) {
         if (const auto* text = dynamic_cast<const Text*>(object))
             said.push_back(text->text());
+        else if (const auto* view = dynamic_cast<const desktop::WebView*>(object))
+            for (auto& [pageText, place] : view->texts())
+                said.push_back(std::move(pageText));
+    }
     return said;
 }
 

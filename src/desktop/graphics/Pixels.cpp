@@ -153,6 +153,17 @@ std::optional<PixelSize> peekPngSize(const std::filesystem::path& path) {
     return PixelSize{static_cast<int>(size->width), static_cast<int>(size->height)};
 }
 
+std::optional<PixelSize> announcedSize(std::string_view bytes) {
+    const Header header(bytes);
+    for (const Format& format : kFormats) {
+        if (const auto size = format.size(header))
+            return isDrawable(*size) ? std::optional(PixelSize{static_cast<int>(size->width),
+                                                               static_cast<int>(size->height)})
+                                     : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 SdlPtr<SDL_Surface> decodePicture(std::string_view bytes) {
     const Header header(bytes);
     const auto format = std::find_if(std::begin(kFormats), std::end(kFormats),

@@ -22,6 +22,9 @@ struct PixelSize {
 /// What the header of a PNG file says, without decoding the rest. Nothing for any other file.
 std::optional<PixelSize> peekPngSize(const std::filesystem::path& path);
 
+/// The size that the header of a PNG, JPEG, GIF, BMP or WebP picture gives, where it can be drawn. Nothing
+/// for any other bytes.
+std::optional<PixelSize> announcedSize(std::string_view bytes);
 /// With straight alpha. Null unless the bytes are a whole PNG, JPEG, GIF, BMP or WebP picture of a size that
 /// can be drawn, which its header gives before anything is decoded.
 SdlPtr<SDL_Surface> decodePicture(std::string_view bytes);

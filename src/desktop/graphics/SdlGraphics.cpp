@@ -20,7 +20,13 @@ SdlPtr<SDL_Texture> upload(SDL_Renderer* renderer, SDL_Surface& pixels) {
     return own(SDL_CreateTextureFromSurface(renderer, &pixels), "Cannot hand a picture to the renderer");
 }
 
-class ImageTexture final : public engine::Texture {
+/// A texture that the renderer can draw.
+class SdlTexture : public engine::Texture {
+public:
+    virtual SDL_Texture* on(SDL_Renderer* renderer) const = 0;
+};
+
+class ImageTexture final : public SdlTexture {
 public:
     ImageTexture(std::filesystem::path path, PixelSize size) : path_(std::move(path)), size_(size) {}
     explicit ImageTexture(SdlPtr<SDL_Surface> premultiplied)
@@ -29,7 +35,7 @@ public:
     int width() const override { return size_.width; }
     int height() const override { return size_.height; }
 
-    SDL_Texture* on(SDL_Renderer* renderer) const {
+    SDL_Texture* on(SDL_Renderer* renderer) const override {
         if (!texture_)
             texture_ = upload(renderer, *takePixels());
         return texture_.get();
@@ -50,6 +56,22 @@ private:
     PixelSize size_;
     mutable SdlPtr<SDL_Surface> pixels_;
     mutable SdlPtr<SDL_Texture> texture_;
+};
+
+/// Handed to the renderer as it is made.
+class UploadedTexture final : public SdlTexture {
+public:
+    UploadedTexture(SdlPtr<SDL_Texture> texture, int width, int height)
+        : texture_(std::move(texture)), width_(width), height_(height) {}
+
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    SDL_Texture* on(SDL_Renderer*) const override { return texture_.get(); }
+
+private:
+    SdlPtr<SDL_Texture> texture_;
+    int width_;
+    int height_;
 };
 
 /// Keeps its pixels, because touches ask for them.
@@ -200,6 +222,17 @@ std::shared_ptr<engine::MaskTexture> SdlGraphics::loadMask(const std::filesystem
     return pixels ? counted(std::make_shared<AlphaMask>(std::move(pixels))) : nullptr;
 }
 
+std::shared_ptr<engine::Texture> SdlGraphics::newTexture(int width, int height, std::string_view pixels) {
+    if (width <= 0 || height <= 0 || std::max(width, height) > kMaxPictureSide ||
+        pixels.size() != std::size_t{4} * width * height)
+        return nullptr;
+    SdlPtr<SDL_Texture> texture{SDL_CreateTexture(window_.renderer(), SDL_PIXELFORMAT_ARGB8888,
+                                                  SDL_TEXTUREACCESS_STATIC, width, height)};
+    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), 4 * width) != 0)
+        return nullptr;
+    return counted(std::make_shared<UploadedTexture>(std::move(texture), width, height));
+}
+
 std::shared_ptr<engine::Texture> SdlGraphics::renderLine(const engine::Font& font, std::string_view line,
                                                          double pixelsPerUnit) {
     auto glyphs = fonts_.render(font, line, pixelsPerUnit);
@@ -209,7 +242,7 @@ std::shared_ptr<engine::Texture> SdlGraphics::renderLine(const engine::Font& fon
 void SdlGraphics::drawTriangles(const engine::Texture* texture, BlendMode blendMode,
                                 std::span<const Vertex> vertices, std::span<const int> indices) {
     SDL_Renderer* const renderer = window_.renderer();
-    submit(renderer, texture ? dynamic_cast<const ImageTexture&>(*texture).on(renderer) : nullptr,
+    submit(renderer, texture ? dynamic_cast<const SdlTexture&>(*texture).on(renderer) : nullptr,
            premultipliedBlend(blendMode), vertices, indices);
 }
 
@@ -238,10 +271,6 @@ void SdlGraphics::endMasked(const engine::MaskTexture& mask, std::span<const Ver
     SDL_SetRenderTarget(renderer, maskDepth_ > 0 ? layers_[maskDepth_ - 1].get() : nullptr);
     const std::vector<Vertex> patch = patchOfLayer(corners, viewport_);
     submit(renderer, layer, premultipliedBlend(BlendMode::normal), patch, fanOf(patch.size()));
-}
-
-std::shared_ptr<engine::Texture> decodeImage(std::string_view bytes) {
-    return textureOf(decodePicture(bytes));
 }
 
 void clipTo(engine::DisplayObject& object, const engine::Bounds& area) {

@@ -28,6 +28,7 @@ public:
 
     std::shared_ptr<engine::Texture> loadImage(const std::filesystem::path& path) override;
     std::shared_ptr<engine::MaskTexture> loadMask(const std::filesystem::path& path) override;
+    std::shared_ptr<engine::Texture> newTexture(int width, int height, std::string_view pixels) override;
     std::size_t textureMemoryUsed() const override { return textureBytes_; }
 
     double lineHeight(const engine::Font& font) override { return fonts_.lineHeight(font); }
@@ -57,9 +58,6 @@ private:
     std::size_t textureBytes_ = 0;
     std::size_t maskDepth_ = 0;
 };
-
-/// A texture of the bytes of an image file; null unless they are a whole picture.
-std::shared_ptr<engine::Texture> decodeImage(std::string_view bytes);
 
 /// Masks the object with a rectangle of its own coordinates.
 void clipTo(engine::DisplayObject& object, const engine::Bounds& area);

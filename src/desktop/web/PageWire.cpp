@@ -12,10 +12,18 @@ using namespace engine;
 
 enum class Kind : std::uint8_t { request = 'R', answer = 'A', hello = 'H' };
 
-/// Of all the lists of an answer together. A page of 256 KB of paragraphs makes about 60,000 strokes.
+/// Of all the lists of an answer together. A page of 256 KB of paragraphs has about 60,000 words.
 constexpr std::size_t kMaxAnswerParts = 500'000;
-/// litehtml clips once for each box that hides what overflows it, and a page nests a few dozen boxes.
-constexpr int kMaxClipDepth = 256;
+/// Of all the texts of an answer together: a page's own, and the numbers of its lists.
+constexpr std::size_t kMaxTextBytes = 2u << 20;
+/// What an answer may hold besides its tiles: its texts, links and sets.
+constexpr std::size_t kAnswerAllowance = 8u << 20;
+/// A view as wide as this or a band as high is painted at fewer pixels a unit, so that no answer's tiles come
+/// to more than 16 tiles of 4096 pixels across, 64 MiB. No band starts further down than any page's rows of
+/// tiles reach.
+constexpr double kMaxTileWidth = 4096;
+constexpr double kMaxBandRows = 16 * kTileRows;
+constexpr double kMaxRows = 1 << 24;
 
 /// Lists each field of a message's parts, for the writer and the reader alike.
 template <class Visit>
@@ -27,8 +35,12 @@ void fields(Visit& visit, PageSource& source) {
     visit(source.url, source.html, source.pictures, source.styleSheets, source.refusedAsks);
 }
 template <class Visit>
+void fields(Visit& visit, PageBand& band) {
+    visit(band.top, band.height);
+}
+template <class Visit>
 void fields(Visit& visit, PageRequest& request) {
-    visit(request.source, request.view);
+    visit(request.source, request.view, request.pixelScale, request.band);
 }
 template <class Visit>
 void fields(Visit& visit, Size& size) {
@@ -43,41 +55,21 @@ void fields(Visit& visit, Color& color) {
     visit(color.r, color.g, color.b, color.a);
 }
 template <class Visit>
-void fields(Visit& visit, TextStyle& style) {
-    visit(style.font.name, style.font.size, style.color, style.isUnderlined);
+void fields(Visit& visit, PageTile& tile) {
+    visit(tile.row, tile.pixels);
 }
 template <class Visit>
-void fields(Visit& visit, stroke::Fill& fill) {
-    visit(fill.area, fill.color, fill.cornerRadius);
+void fields(Visit& visit, PageText& text) {
+    visit(text.text, text.box);
 }
 template <class Visit>
-void fields(Visit& visit, stroke::Outline& outline) {
-    visit(outline.area, outline.color, outline.width, outline.cornerRadius);
-}
-template <class Visit>
-void fields(Visit& visit, stroke::Tile& tile) {
-    visit(tile.picture, tile.place, tile.area, tile.repeatsAcross, tile.repeatsDown);
-}
-template <class Visit>
-void fields(Visit& visit, stroke::Word& word) {
-    visit(word.text, word.style, word.box);
-}
-template <class Visit>
-void fields(Visit&, stroke::FinishText&) {}
-template <class Visit>
-void fields(Visit& visit, stroke::Link& link) {
+void fields(Visit& visit, PageLink& link) {
     visit(link.id, link.boxes, link.url);
 }
 template <class Visit>
-void fields(Visit& visit, stroke::PushClip& clip) {
-    visit(clip.area);
-}
-template <class Visit>
-void fields(Visit&, stroke::PopClip&) {}
-template <class Visit>
 void fields(Visit& visit, PageAnswer& answer) {
-    visit(answer.outcome, answer.drawing, answer.scale, answer.height, answer.missingPictures,
-          answer.missingStyleSheets, answer.leftOutSheets, answer.refusedAsks);
+    visit(answer.outcome, answer.height, answer.background, answer.tiles, answer.texts, answer.links,
+          answer.missingPictures, answer.missingStyleSheets, answer.leftOutSheets, answer.refusedAsks);
 }
 template <class Visit>
 void fields(Visit& visit, RendererHello& hello) {
@@ -121,20 +113,16 @@ private:
     template <class T>
     requires std::is_enum_v<T>
     void put(T value) { putRaw(static_cast<std::uint8_t>(value)); }
-    void put(const std::string& text) {
+    void put(std::string_view text) {
         putCount(text.size());
         bytes_ += text;
     }
+    void put(const std::string& text) { put(std::string_view(text)); }
     template <class T>
     void put(const std::optional<T>& value) {
         put(value.has_value());
         if (value)
             put(*value);
-    }
-    template <class... T>
-    void put(const std::variant<T...>& value) {
-        putRaw(static_cast<std::uint8_t>(value.index()));
-        std::visit([&](const auto& alternative) { put(alternative); }, value);
     }
     template <class Range>
     requires requires(const Range& range) { range.begin(); }
@@ -222,8 +210,14 @@ private:
     requires std::is_enum_v<T>
     void get(T& value) { value = static_cast<T>(takeRaw<std::uint8_t>()); }
     void get(std::string& text) {
+        std::string_view view;
+        get(view);
+        text.assign(view);
+    }
+    /// A view into the message, for what is too large to copy.
+    void get(std::string_view& text) {
         const std::size_t size = takeCount();
-        text.assign(bytes_.substr(0, size));
+        text = bytes_.substr(0, size);
         bytes_.remove_prefix(size);
     }
     template <class T>
@@ -232,18 +226,6 @@ private:
             get(value.emplace());
         else
             value.reset();
-    }
-    template <class... T>
-    void get(std::variant<T...>& value) {
-        const auto index = takeRaw<std::uint8_t>();
-        if (index >= sizeof...(T))
-            throw WireError("A message holds a part of no known kind.");
-        value = alternatives<std::variant<T...>>(std::make_index_sequence<sizeof...(T)>{})[index]();
-        std::visit([&](auto& alternative) { get(alternative); }, value);
-    }
-    template <class V, std::size_t... I>
-    static auto alternatives(std::index_sequence<I...>) {
-        return std::array<V (*)(), sizeof...(I)>{[] { return V(std::in_place_index<I>); }...};
     }
     template <class T>
     void get(std::vector<T>& items) {
@@ -307,35 +289,58 @@ PageRequest decodeRequest(std::string_view bytes) {
     return decode<PageRequest>(bytes, Kind::request);
 }
 
-PageAnswer decodeAnswer(std::string_view bytes) {
-    auto answer = decode<PageAnswer>(bytes, Kind::answer, kMaxAnswerParts);
+PageAnswer decodeAnswer(std::shared_ptr<const std::string> bytes, const TileGrid& grid) {
+    auto answer = decode<PageAnswer>(*bytes, Kind::answer, kMaxAnswerParts);
+    answer.storage = std::move(bytes);
     if (answer.outcome > PageOutcome::cannotBeShown)
         throw WireError("An answer has no known outcome.");
-    std::set<std::string> fonts;
-    for (const bool isBold : {false, true})
-        for (const bool isItalic : {false, true})
-            fonts.insert(pageFontName(isBold, isItalic));
-    int clips = 0;
-    for (const PageStroke& stroke : answer.drawing) {
-        if (const auto* word = std::get_if<stroke::Word>(&stroke)) {
-            const Font& font = word->style.font;
-            if (!fonts.contains(font.name) || !(font.size >= 1 && font.size <= kMaxPageFontSize))
-                throw WireError("An answer paints in a font that no page has.");
-        } else if (std::holds_alternative<stroke::PushClip>(stroke) && ++clips > kMaxClipDepth) {
-            throw WireError("An answer nests its clips deeper than a page could.");
-        } else if (std::holds_alternative<stroke::PopClip>(stroke)) {
-            clips = std::max(clips - 1, 0);
-        }
+    if (answer.height < 0)
+        throw WireError("An answer gives its page a height below nothing.");
+    const Color& background = answer.background;
+    for (const double channel : {background.r, background.g, background.b, background.a}) {
+        if (!(channel >= 0 && channel <= 255))
+            throw WireError("An answer gives its page a background of no colour.");
+    }
+    const auto [first, end] =
+        answer.outcome == PageOutcome::shown ? grid.rowsFor(answer.height) : std::pair(0, 0);
+    if (answer.tiles.size() != static_cast<std::size_t>(end - first))
+        throw WireError("An answer does not have the tiles asked for.");
+    for (std::size_t i = 0; i < answer.tiles.size(); ++i) {
+        const PageTile& tile = answer.tiles[i];
+        if (tile.row != first + static_cast<int>(i) || tile.pixels.size() != grid.tileBytes())
+            throw WireError("An answer has a tile of another place or size than asked.");
+    }
+    std::size_t textBytes = 0;
+    for (const PageText& text : answer.texts) {
+        if ((textBytes += text.text.size()) > kMaxTextBytes)
+            throw WireError("An answer has more text than a page could have.");
     }
     return answer;
 }
 
-RendererHello decodeHello(std::string_view bytes) {
-    return decode<RendererHello>(bytes, Kind::hello);
+std::size_t largestAnswer(const TileGrid& grid) {
+    return grid.mostTiles() * (grid.tileBytes() + 2 * sizeof(std::uint32_t)) + kAnswerAllowance;
 }
 
-std::string pageFontName(bool isBold, bool isItalic) {
-    return std::string(isBold ? kSystemFontBold : kSystemFont) + (isItalic ? "-italic" : "");
+TileGrid::TileGrid(const PageRequest& request) : viewHeight(std::max(request.view.height, 0.0)) {
+    const double height = std::clamp(request.band.height, 0.0, kMaxBandViews * viewHeight);
+    scale =
+        std::min({std::clamp(request.pixelScale, 1 / kMaxPixelScale, kMaxPixelScale),
+                  kMaxTileWidth / std::max(request.view.width, 1.0), kMaxBandRows / std::max(height, 1.0)});
+    width = static_cast<int>(std::clamp(std::ceil(request.view.width * scale), 1.0, kMaxTileWidth));
+    const double top = std::clamp(request.band.top * scale / kTileRows, 0.0, kMaxRows);
+    firstRow = static_cast<int>(std::floor(top));
+    lastRow = height > 0 ? static_cast<int>(std::ceil(top + height * scale / kTileRows)) - 1 : firstRow - 1;
+}
+
+std::pair<int, int> TileGrid::rowsFor(double pageHeight) const {
+    const double extent = std::max(pageHeight, viewHeight) * scale / kTileRows;
+    const int end = std::min(lastRow + 1, static_cast<int>(std::min(std::ceil(extent), kMaxRows + 1)));
+    return {std::min(firstRow, end), end};
+}
+
+RendererHello decodeHello(std::string_view bytes) {
+    return decode<RendererHello>(bytes, Kind::hello);
 }
 
 std::uint32_t frameLength(std::string_view header) {

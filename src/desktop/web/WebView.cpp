@@ -1,7 +1,7 @@
 #include "desktop/web/WebView.h"
 
 #include "desktop/graphics/SdlGraphics.h"
-#include "desktop/web/PageCanvas.h"
+#include "desktop/web/PageTiles.h"
 #include "engine/Engine.h"
 #include "engine/display/Shapes.h"
 #include "engine/net/Url.h"
@@ -20,6 +20,16 @@ constexpr const char* kTooLarge = "The page is too large to show.";
 constexpr std::size_t kMaxRequestsPerPage = 64;
 constexpr double kScrollBarWidth = 3;
 constexpr double kMinScrollBarLength = 16;
+/// The band that is painted about the view, in views: one above it and one below.
+constexpr double kBandViews = 3;
+/// How much of a page's pictures a view keeps, as they came, for its renderer. Those past it are no
+/// pictures.
+constexpr std::size_t kMostPictureBytes = 16u << 20;
+/// How many bytes of tiles become textures in a step.
+constexpr std::size_t kUploadPerStep = 2u << 20;
+/// A page is painted anew at the screen's scale where that differs from the scale of its tiles by more than
+/// this, as when the window is resized.
+constexpr double kScaleTolerance = 0.05;
 
 std::string_view withoutQuery(std::string_view url) {
     return url.substr(0, url.find_first_of("?#"));
@@ -58,6 +68,7 @@ WebView::WebView(Engine& engine, PageRenderers& renderers, const Owner& owner, W
     scrollTo(0);
 
     addEventListener(kTouchEvent, *this, [this](const TouchEvent& touch) { return follow(touch); });
+    engine.runtime.bus.addEventListener(kFrameEvent, *this, [this](const FrameEvent&) { onFrame(); });
     addEventListener(kTapEvent, *this, [](const TapEvent&) { return true; });
     if (options.autoCancel)
         takeBackKey([this] { removeSelf(); });
@@ -141,8 +152,17 @@ void WebView::layOut() {
         return;
     }
     page_->isStale = false;
-    renderers_.layOut(*page_, {.source = page_->source, .view = size_},
-                      [this](PageRenderers::Result result) { show(std::move(result)); });
+    const double scroll = page_->isShown ? scroll_ : 0;
+    askedBand_ = {.top = std::max(scroll - size_.height, 0.0), .height = kBandViews * size_.height};
+    const PageRequest request{
+        .source = page_->source, .view = size_, .pixelScale = pixelScale(), .band = askedBand_};
+    askedScale_ = TileGrid(request).scale;
+    renderers_.layOut(*page_, request, [this](PageRenderers::Result result) { show(std::move(result)); });
+}
+
+double WebView::pixelScale() const {
+    const auto drawn = tiles_ ? tiles_->drawnScale() : std::nullopt;
+    return std::clamp(drawn.value_or(display().metrics().pixelsPerUnit), 1 / kMaxPixelScale, kMaxPixelScale);
 }
 
 void WebView::show(PageRenderers::Result result) {
@@ -155,7 +175,7 @@ void WebView::show(PageRenderers::Result result) {
     };
     if (!result.answer)
         return failPage(std::move(result.failure));
-    PageAnswer& answer = *result.answer;
+    const PageAnswer& answer = *result.answer;
     if (answer.outcome == PageOutcome::tooLarge)
         return failPage(kTooLarge);
     if (answer.outcome != PageOutcome::shown)
@@ -163,30 +183,61 @@ void WebView::show(PageRenderers::Result result) {
 
     for (const std::string& url : answer.leftOutSheets)
         page_->source.styleSheets[url].clear();
-    page_->source.refusedAsks.merge(answer.refusedAsks);
-    auto content = std::make_unique<Group>(display());
-    paintPage(
-        *content, answer.drawing,
-        [this](const std::string& url) {
-            const auto found = page_->pictures.find(url);
-            return found == page_->pictures.end() ? nullptr : found->second;
-        },
-        [this](const std::string& url) { navigate(url); });
-    content->setScale(answer.scale);
-    if (content_)
-        content_->removeSelf();
-    content_ = insert(*positionOf(*scrollBar_), std::move(content));
+    page_->source.refusedAsks.insert(answer.refusedAsks.begin(), answer.refusedAsks.end());
+    if (!page_->isShown) {
+        auto tiles =
+            std::make_unique<PageTiles>(display(), size_, [this](const std::string& url) { navigate(url); });
+        if (tiles_)
+            tiles_->removeSelf();
+        tiles_ = insert(*positionOf(*scrollBar_), std::move(tiles));
+    }
     contentHeight_ = answer.height;
+    shownBand_ = askedBand_;
+    shownScale_ = askedScale_;
     if (!std::exchange(page_->isShown, true))
         scroll_ = 0;
     scrollTo(scroll_);
+    const std::set<std::string> missingStyleSheets = answer.missingStyleSheets;
+    const std::set<std::string> missingPictures = answer.missingPictures;
+    tiles_->show(std::move(result.answer), shownScale_);
 
-    for (const std::string& url : answer.missingStyleSheets)
+    for (const std::string& url : missingStyleSheets)
         fetch(url, false);
-    for (const std::string& url : answer.missingPictures)
+    for (const std::string& url : missingPictures)
         fetch(url, true);
     if (page_->isStale)
         layOut();
+}
+
+void WebView::onFrame() {
+    if (tiles_)
+        tiles_->upload(kUploadPerStep, scroll_, size_.height);
+    if (!page_ || !page_->isShown || page_->hasFailed || page_->isLayingOut)
+        return;
+    const double margin = size_.height / 2;
+    const double bandEnd = shownBand_.top + shownBand_.height;
+    const bool isNearTop = shownBand_.top > 0 && scroll_ < shownBand_.top + margin;
+    const bool isNearBottom =
+        bandEnd < std::max(contentHeight_, size_.height) && scroll_ + size_.height > bandEnd - margin;
+    const bool isRescaled =
+        std::abs(TileGrid({.view = size_, .pixelScale = pixelScale(), .band = shownBand_}).scale /
+                     shownScale_ -
+                 1) > kScaleTolerance;
+    if (isNearTop || isNearBottom || isRescaled)
+        layOut();
+}
+
+std::vector<std::pair<std::string, Point>> WebView::texts() const {
+    std::vector<std::pair<std::string, Point>> said;
+    if (tiles_) {
+        for (const PageText& text : tiles_->texts())
+            said.emplace_back(text.text, tiles_->localToContent(text.box.center()));
+    }
+    return said;
+}
+
+bool WebView::isUploading() const {
+    return tiles_ && tiles_->isUploading();
 }
 
 void WebView::fetch(const std::string& url, bool isPicture) {
@@ -197,10 +248,12 @@ void WebView::fetch(const std::string& url, bool isPicture) {
         if (!response.isSuccess())
             return;
         if (isPicture) {
-            auto picture = decodeImage(response.body);
-            page_->source.pictures[url] =
-                picture ? std::optional(Size{1.0 * picture->width(), 1.0 * picture->height()}) : std::nullopt;
-            page_->pictures[url] = std::move(picture);
+            // The renderer reads what it is; bytes that it cannot read are no picture.
+            std::string& bytes = page_->source.pictures[url];
+            if (page_->pictureBytes + response.body.size() <= kMostPictureBytes) {
+                bytes = response.body;
+                page_->pictureBytes += bytes.size();
+            }
         } else {
             page_->source.styleSheets[url] = response.body;
         }
@@ -231,8 +284,8 @@ bool WebView::follow(const TouchEvent& touch) {
 void WebView::scrollTo(double offset) {
     const double range = std::max(contentHeight_ - size_.height, 0.0);
     scroll_ = std::clamp(offset, 0.0, range);
-    if (content_)
-        content_->y = -scroll_;
+    if (tiles_)
+        tiles_->y = -scroll_;
 
     scrollBar_->isVisible = range >= 1;
     if (scrollBar_->isVisible) {

@@ -14,9 +14,14 @@ struct WebResponse;
 
 namespace desktop {
 
-/// One web view: it loads pages, fetches what they need, has them laid out by a page renderer, and lets a
-/// finger scroll them and tap their links. Its origin is its top-left corner. A page shows in the step after
-/// its renderer has answered; until then the view shows what it showed before.
+class PageTiles;
+
+/// One web view: it loads pages, fetches what they need, has them laid out and painted by a page renderer,
+/// and lets a finger scroll them and tap their links. Its origin is its top-left corner. A page shows in the
+/// step after its renderer has answered; until then the view shows what it showed before.
+///
+/// The renderer paints a band of the page about the view, three views high; as the view scrolls near the
+/// band's edge, it is asked for another, and what it has not painted yet shows the page's background.
 class WebView : public NativeView {
 public:
     WebView(engine::Engine& engine, PageRenderers& renderers, const engine::Owner& owner,
@@ -24,12 +29,17 @@ public:
 
     void scrollBy(double distance) { scrollTo(scroll_ + distance); }
 
+    /// The texts of the page that it shows, in painting order, each with the middle of its box in content
+    /// coordinates.
+    std::vector<std::pair<std::string, engine::Point>> texts() const;
+    /// Whether it has pixels of its page that are not on the screen yet.
+    bool isUploading() const;
+
 private:
     /// The page that is shown. The requests for its pictures and style sheets belong to it.
     struct Page : engine::Owner {
         PageSource source;
-        std::map<std::string, std::shared_ptr<const engine::Texture>>
-            pictures; ///< null for what was no picture
+        std::size_t pictureBytes = 0;
         std::set<std::string> requested;
         bool isLayoutDue = false; ///< at the end of this step's answers
         bool isLayingOut = false;
@@ -53,6 +63,11 @@ private:
     void layOut();
     void show(PageRenderers::Result result);
     void fetch(const std::string& url, bool isPicture);
+    /// Moves the tiles on: makes a few of their textures, and asks for another band or scale where the view
+    /// needs one.
+    void onFrame();
+    /// Pixels a view unit, as the view is drawn.
+    double pixelScale() const;
 
     void onRemove() override;
     bool follow(const engine::TouchEvent& touch);
@@ -66,7 +81,12 @@ private:
     std::optional<Load> load_;
     std::unique_ptr<Page> page_;
 
-    engine::Handle<engine::Group> content_;
+    engine::Handle<PageTiles> tiles_;
+    /// What the layout in flight asks for, and what the tiles shown were painted for.
+    PageBand askedBand_;
+    double askedScale_ = 1;
+    PageBand shownBand_;
+    double shownScale_ = 1;
     engine::RoundedRect* scrollBar_;
     double contentHeight_ = 0;
     double scroll_ = 0;

@@ -41,6 +41,9 @@ public:
     /// Null when the file holds no picture.
     virtual std::shared_ptr<Texture> loadImage(const std::filesystem::path& path) = 0;
     virtual std::shared_ptr<MaskTexture> loadMask(const std::filesystem::path& path) = 0;
+    /// Of premultiplied pixels that are already in memory: four bytes each, 0xAARRGGBB in the machine's
+    /// order, row after row. They may go once this returns. Null where the host cannot make one so large.
+    virtual std::shared_ptr<Texture> newTexture(int width, int height, std::string_view pixels) = 0;
     /// The bytes of all living textures, at four to a pixel.
     virtual std::size_t textureMemoryUsed() const = 0;
 

@@ -198,6 +198,7 @@ class CornerCounter : public Graphics {
 public:
     std::shared_ptr<Texture> loadImage(const std::filesystem::path&) override { return nullptr; }
     std::shared_ptr<MaskTexture> loadMask(const std::filesystem::path&) override { return nullptr; }
+    std::shared_ptr<Texture> newTexture(int, int, std::string_view) override { return nullptr; }
     std::size_t textureMemoryUsed() const override { return 0; }
     double lineHeight(const Font&) override { return 0; }
     double lineWidth(const Font&, std::string_view) override { return 0; }
