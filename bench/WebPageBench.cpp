@@ -105,6 +105,14 @@ void importingPage(benchmark::State& state) {
 struct ArrivedPage {
     desktop::PageRequest request;
 
+    /// Makes the request a new one, as the renderers remember the last few layouts by their requests: each
+    /// iteration is to lay the page out, not to find it remembered.
+    void renew() {
+        const auto query = request.source.url.find('?');
+        request.source.url =
+            fmt::format("{}?iteration={}", request.source.url.substr(0, query), ++iteration_);
+    }
+
     void addPicture(const std::string& url, const std::filesystem::path& file) {
         request.source.pictures[url] = readFile(support::sourceDirectory() / file).value_or("");
     }
@@ -118,6 +126,9 @@ struct ArrivedPage {
                 display.graphics().newTexture(static_cast<int>(tile.pixels.size() / (4 * desktop::kTileRows)),
                                               desktop::kTileRows, tile.pixels));
     }
+
+private:
+    int iteration_ = 0;
 };
 
 /// A banner of the house ads: a picture of 320 by 50 in a link.
@@ -166,11 +177,12 @@ ArrivedPage arrivedPage(const benchmark::State& state) {
 /// From a page whose all has arrived to the textures of its tiles, through a renderer started ahead, as a web
 /// view has it, and in the step that shows it.
 void shownThroughRenderer(benchmark::State& state) {
-    const ArrivedPage page = arrivedPage(state);
+    ArrivedPage page = arrivedPage(state);
     support::Rig rig;
     desktop::PageRenderers& renderers = rig.host().desktopServices().webViews.renderers();
     std::vector<std::shared_ptr<Texture>> textures;
     const auto layOut = [&] {
+        page.renew();
         renderers.layOut(rig, page.request, [&](desktop::PageRenderers::Result result) {
             if (!result.answer)
                 throw std::runtime_error(result.failure);
@@ -186,12 +198,13 @@ void shownThroughRenderer(benchmark::State& state) {
 
 /// The same, where the game lays the page out and paints it itself.
 void shownInProcess(benchmark::State& state) {
-    const ArrivedPage page = arrivedPage(state);
+    ArrivedPage page = arrivedPage(state);
     support::Rig rig;
     desktop::Fonts fonts;
     desktop::loadPageFonts(fonts);
     std::vector<std::shared_ptr<Texture>> textures;
     for (auto _ : state) {
+        page.renew();
         ArrivedPage::show(textures, rig.display(),
                           desktop::paintPage(page.request, desktop::layOutPage(page.request, fonts), fonts));
         rig.step();
@@ -202,7 +215,7 @@ void shownInProcess(benchmark::State& state) {
 /// step that shows it; or, without a page, of as many steps.
 void longestStep(benchmark::State& state) {
     const bool hasPage = state.range(0) != 0;
-    const ArrivedPage page = fullPage();
+    ArrivedPage page = fullPage();
     support::Rig rig;
     desktop::PageRenderers& renderers = rig.host().desktopServices().webViews.renderers();
     std::vector<std::shared_ptr<Texture>> textures;
@@ -216,6 +229,7 @@ void longestStep(benchmark::State& state) {
     /// Lays the page out and steps until it is shown: how many steps that took, and the longest.
     const auto layOutWhileStepping = [&] {
         bool isShown = false;
+        page.renew();
         renderers.layOut(rig, page.request, [&](desktop::PageRenderers::Result result) {
             ArrivedPage::show(textures, rig.display(), *result.answer);
             isShown = true;
@@ -259,8 +273,10 @@ void longestScrollStep(benchmark::State& state) {
             {.body =
                  readFile(support::sourceDirectory() / "examples/site/icons/coin-reef.png").value_or("")});
     support::Rig rig;
+    int iteration = 0;
     for (auto _ : state) {
-        rig.services().webViews.showWebPopup(rig, {.area = {0, 0, 480, 320}, .url = server.url("/")});
+        rig.services().webViews.showWebPopup(
+            rig, {.area = {0, 0, 480, 320}, .url = server.url(fmt::format("/?iteration={}", ++iteration))});
         rig.settle();
         auto* const view = dynamic_cast<desktop::WebView*>(rig.find("webView"));
         double longest = 0;
