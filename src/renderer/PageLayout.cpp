@@ -243,7 +243,7 @@ private:
         if (found == source_.styleSheets.end())
             page_.missingStyleSheets.insert(base);
         else if (imported_.insert(base).second) // a sheet may import itself
-            text = withoutComments(found->second);
+            text = mendedStyleSheet(found->second);
     }
 
     void set_base_url(const char* link) override {
@@ -442,7 +442,7 @@ private:
     /// list of the text's own cannot be read.
     bool readRules(const std::string& sheet, const std::string& base) {
         constexpr const char* kSpace = " \n\r\t";
-        const std::string text = withoutComments(sheet);
+        const std::string text = mendedStyleSheet(sheet);
         auto at = text.find_first_not_of(kSpace);
         while (at != text.npos) {
             while (at != text.npos && text[at] == '@') {

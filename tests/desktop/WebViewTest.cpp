@@ -59,6 +59,17 @@ protected:
         return *renderers.busyRenderer();
     }
 
+    /// Opens a page with the files beside it, served from their own folder, and waits until it has settled.
+    void openServed(const std::string& folder, const std::string& page,
+                    const std::map<std::string, std::string>& files) {
+        Server server;
+        server.answer(folder, {.body = page});
+        for (const auto& [name, file] : files)
+            server.answer(folder + name, {.body = file});
+        open({.url = server.url(folder)});
+        step();
+    }
+
     void openLocal(const std::string& html, WebViewOptions options = {}) {
         writeDocument("my page.html", html);
         options.url = "my page.html?123";
@@ -311,18 +322,100 @@ TEST_F(WebView, APageThatLitehtmlWouldCrashOrHangOnIsShownAsABrowserShowsIt) {
     };
     int site = 0;
     for (const auto& [page, files, shown, background, top] : cases) {
-        Server server;
-        const std::string folder = fmt::format("/mends{}/", ++site);
-        server.answer(folder, {.body = page});
-        for (const auto& [name, file] : files)
-            server.answer(folder + name, {.body = file});
-        open({.url = server.url(folder)});
-        step();
+        openServed(fmt::format("/mends{}/", ++site), page, files);
 
         EXPECT_THAT(texts(), ElementsAreArray(shown)) << page;
         EXPECT_THAT(pixel({355, 235}), LooksLike(background)) << page;
         if (top)
             EXPECT_THAT(pixel({45, 42}), LooksLike(*top)) << page;
+        EXPECT_THAT(std::exchange(errors, {}), IsEmpty()) << page;
+    }
+}
+
+TEST_F(WebView, APageIsReadAsABrowserReadsIt) {
+    // Each page but the lists' is blue at the bottom of the view where it is read as a browser reads it, and
+    // shows no other colour where it is not.
+    static constexpr Point kBottom{355, 235};
+    static constexpr Point kTop{45, 42};
+    const struct {
+        std::string page;
+        std::map<std::string, std::string> files;
+        std::vector<std::string> texts;
+        std::vector<std::pair<Point, Color>> pixels = {{kBottom, kBlue}};
+    } cases[] = {
+        // Custom properties: a fallback, also after a blank or as another var(); names as written; `initial`
+        // makes a custom property invalid, and `inherit` takes the parent's value.
+        {"<style>body{background-color: var(--x, #00f)}</style>x", {}, {"x"}},
+        {"<style>:root{--b: #00f} body{background-color: var(--x, var(--b))}</style>x", {}, {"x"}},
+        {"<style>:root{--A: #00f; --a: #f00} body{background-color: var(--A)}</style>x", {}, {"x"}},
+        {"<style>:root{--c: #f00} body{--c: initial; background-color: var(--c, #00f)}</style>x", {}, {"x"}},
+        {"<style>:root{--c: #00f} body{--c: inherit; background-color: var(--c)}</style>x", {}, {"x"}},
+        // A var() that cannot be substituted, or that gives what is not of the property's type, unsets the
+        // property, and a value that is not of its type where it is declared is dropped.
+        {"<style>body{background-color: #f00; background-color: var(--nope)}</style>x",
+         {},
+         {"x"},
+         {{kBottom, kWhite}}},
+        {"<style>body{--c: 12px; background-color: #f00; background-color: var(--c)}</style>x",
+         {},
+         {"x"},
+         {{kBottom, kWhite}}},
+        {"<style>body{background-color: #00f; background-color: bogus; background-color: 12px}</style>x",
+         {},
+         {"x"}},
+        {"<style>body{background: #00f; background: bogus}</style>x", {}, {"x"}},
+        {"<style>body{margin: 0; border-top: 4px solid #0f0; border-top: 4px solid bogus; background: #00f}"
+         "</style>x",
+         {},
+         {"x"},
+         {{kBottom, kBlue}, {kTop, kGreen}}},
+        // Colours in forms that litehtml cannot read itself.
+        {"<style>body{background: #00f none}</style>x", {}, {"x"}},
+        {"<style>body{background-color: hsl(240, 100%, 50%)}</style>x", {}, {"x"}},
+        {"<style>body{background-color: #0000FFff}</style>x", {}, {"x"}},
+        // Blocks that a text's end closes apply their declarations, in a page's style, a linked sheet or an
+        // imported one; a style attribute has no comments.
+        {"<style>body{background:#00f /* a note", {}, {}},
+        {"<style>@media screen{body{background:#00f} /* a note", {}, {}},
+        {"<link rel=stylesheet href=a.css>x", {{"a.css", "body{background:#00f"}}, {"x"}},
+        {"<style>@import url(a.css);</style>x",
+         {{"a.css", "@media screen { body { background: #00f"}},
+         {"x"}},
+        {"<body style='background:/*a note*/#00f'>x", {}, {"x"}},
+        // A number that a list's style cannot write is written in decimal.
+        {"<ol start=0 style=list-style-type:upper-alpha><li>a</ol>"
+         "<ol start=-1 style=list-style-type:lower-greek><li>b</ol>"
+         "<ol start=10000 style=list-style-type:armenian><li>c</ol>"
+         "<ol start=2 style=list-style-type:lower-latin><li>d</ol>",
+         {},
+         {"0.", "-1.", "10000.", "b.", "a", "b", "c", "d"},
+         {}},
+        // The root is a block, whatever its style makes it.
+        {"<html style='display:table-row'><body style=background:#00f>x", {}, {"x"}},
+        {"<link rel=stylesheet href=a.css><body style=background:#00f>x",
+         {{"a.css", "html { display: table-cell }"}},
+         {"x"}},
+        {"<style>html{display:inline} body{background:#00f}</style>x", {}, {"x"}},
+        {"<html style=background:#00f><link rel=stylesheet href=a.css>x",
+         {{"a.css", "* { display: table-cell }"}},
+         {"x"}},
+        // Only a table's own cells span.
+        {"<body style=margin:0><div style=display:table;border-spacing:0><div style=display:table-row>"
+         "<div style=display:table-cell;width:100px colspan=2>a</div>"
+         "<div style=display:table-cell;width:100px;height:250px;background:#00f>b</div></div>"
+         "<div style=display:table-row><div style=display:table-cell>c</div>"
+         "<div style=display:table-cell>d</div>",
+         {},
+         {"a", "b", "c", "d"},
+         {{{190, 235}, kBlue}}},
+    };
+    int site = 0;
+    for (const auto& [page, files, shown, pixels] : cases) {
+        openServed(fmt::format("/read{}/", ++site), page, files);
+
+        EXPECT_THAT(texts(), ElementsAreArray(shown)) << page;
+        for (const auto& [point, color] : pixels)
+            EXPECT_THAT(pixel(point), LooksLike(color)) << page << " at " << point.x << ", " << point.y;
         EXPECT_THAT(std::exchange(errors, {}), IsEmpty()) << page;
     }
 }
@@ -506,15 +599,12 @@ TEST_F(WebView, APageThatCrashesOrFreezesLitehtmlFailsOnceAndTheNextPageShows) {
         std::string page;
         const char* ending;
     } cases[] = {
-        {"<html style='display:table-row'>x", "it has ended"},
-        {"<link rel=stylesheet href=cell.css>x", "it has ended"},
         {endlessPage(), "it passed its deadline"},
         {sibling, "it passed its deadline"},
     };
     for (const auto& [page, ending] : cases) {
         Server server;
         server.answer("/", {.body = page});
-        server.answer("/cell.css", {.body = "* { display: table-cell }"});
         server.answer("/good", {.body = "Fish"});
         open({.url = server.url("/")});
         step();
