@@ -20,7 +20,7 @@ namespace {
 using namespace engine;
 
 constexpr std::size_t kSheetSize = 20 * 1024;
-/// litehtml gives up on a media list with a leading comma.
+/// A media list with a leading comma, on which litehtml would give up, and which stands as `not all`.
 constexpr const char* kUnreadableRule = "@media (,min-width: 100px) { p { color: red } }";
 
 /// A style sheet of about 20 KB of plain rules.
@@ -42,7 +42,7 @@ void openUntilSettled(benchmark::State& state, const support::Server& server) {
 }
 
 /// A web view that opens a page linking `count` such sheets, all answered in the same step. Where
-/// `isOneBroken`, the last holds a media list that litehtml cannot read, so that it has to be left out.
+/// `isOneBroken`, the last holds a media list that litehtml would give up on.
 void styledPage(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
     const bool isOneBroken = state.range(1) != 0;
@@ -62,7 +62,7 @@ void styledPage(benchmark::State& state) {
 }
 
 /// A web view that opens a page linking one sheet of 100 KB of imports of one other sheet. Where `isBroken`,
-/// each import's media list is one that litehtml cannot read, so that every import has to be refused.
+/// each import's media list is one that litehtml would give up on, so that no import applies.
 void importingPage(benchmark::State& state) {
     const bool isBroken = state.range(0) != 0;
     support::Server server;
@@ -221,8 +221,7 @@ void longestStep(benchmark::State& state) {
 }
 
 /// A web view that opens a page linking 63 sheets, each of which imports all 63, about 88 KB in all. Where
-/// `isOneBroken`, the page links one more, whose media list litehtml cannot read, so that it has to be left
-/// out.
+/// `isOneBroken`, the page links one more, with a media list that litehtml would give up on.
 void crossImportingPage(benchmark::State& state) {
     constexpr int kCount = 63;
     const bool isOneBroken = state.range(0) != 0;

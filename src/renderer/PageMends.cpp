@@ -1,6 +1,7 @@
 #include "renderer/PageMends.h"
 
 #include "renderer/CssValues.h"
+#include "renderer/MediaQueries.h"
 
 #include <litehtml/el_anchor.h>
 #include <litehtml/el_base.h>
@@ -9,7 +10,6 @@
 #include <litehtml/el_div.h>
 #include <litehtml/el_font.h>
 #include <litehtml/el_image.h>
-#include <litehtml/el_link.h>
 #include <litehtml/el_para.h>
 #include <litehtml/el_table.h>
 #include <litehtml/el_td.h>
@@ -298,7 +298,7 @@ constexpr std::pair<std::string_view, litehtml::element::ptr (*)(const litehtml:
         {"font", elementOf<Mended<litehtml::el_font>>},
         {"img", elementOf<Mended<litehtml::el_image>>},
         {"li", elementOf<ListItem>},
-        {"link", elementOf<Mended<litehtml::el_link>>},
+        {"link", elementOf<LinkElement>},
         {"p", elementOf<Mended<litehtml::el_para>>},
         {"style", elementOf<StyleElement>},
         {"table", elementOf<Mended<litehtml::el_table>>},
@@ -308,60 +308,7 @@ constexpr std::pair<std::string_view, litehtml::element::ptr (*)(const litehtml:
         {"tr", elementOf<Mended<litehtml::el_tr>>},
 };
 
-/// A text with what CSS's reading has open where it ends closed there.
-std::string closedAtItsEnd(std::string css) {
-    std::string closers;
-    char quote = 0;
-    for (std::size_t at = 0; at < css.size(); ++at) {
-        const char c = css[at];
-        if (c == '\\') {
-            ++at;
-        } else if (quote) {
-            // A line's end ends a string that was not closed, which CSS then drops.
-            quote = c == quote || c == '\n' ? 0 : quote;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '{' || c == '(' || c == '[') {
-            closers.push_back(c == '{' ? '}' : c == '(' ? ')' : ']');
-        } else if (!closers.empty() && c == closers.back()) {
-            closers.pop_back();
-        }
-    }
-    if (quote)
-        css.push_back(quote);
-    css.append(closers.rbegin(), closers.rend());
-    return css;
-}
-
 } // namespace
-
-std::string withoutComments(std::string_view css) {
-    std::string kept;
-    kept.reserve(css.size());
-    for (std::size_t at = 0;;) {
-        // litehtml looks for the next comment in what it has kept, where a slash before a comment that it
-        // took out and a star after it open one too.
-        std::size_t end = css.npos;
-        if (!kept.empty() && kept.back() == '/' && at < css.size() && css[at] == '*') {
-            kept.pop_back();
-            end = css.find("*/", at + 1);
-        } else if (const auto open = css.find("/*", at); open != css.npos) {
-            kept.append(css.substr(at, open - at));
-            end = css.find("*/", open + 2);
-        } else {
-            kept.append(css.substr(at));
-            break;
-        }
-        if (end == css.npos)
-            break;
-        at = end + 2;
-    }
-    return kept;
-}
-
-std::string mendedStyleSheet(std::string_view css) {
-    return closedAtItsEnd(withoutComments(css));
-}
 
 int readColspan(const char* value) {
     const auto count = readCount(value, kMaxColspan);
@@ -598,7 +545,29 @@ bool StyleElement::appendChild(const ptr& child) {
 }
 
 void StyleElement::parse_attributes() {
-    get_document()->add_stylesheet(mendedStyleSheet(text()).c_str(), nullptr, get_attr("media"));
+    litehtml::media_features view;
+    get_document()->container()->get_media_features(view);
+    if (mediaListApplies(media_, view))
+        get_document()->add_stylesheet(mendedStyleSheet(text(), view).c_str(), nullptr, nullptr);
+}
+
+void StyleElement::set_attr(const char* name, const char* value) {
+    if (std::strcmp(name, "media") == 0)
+        media_ = value ? value : "";
+}
+
+void LinkElement::parse_attributes() {
+    litehtml::media_features view;
+    get_document()->container()->get_media_features(view);
+    if (!mediaListApplies(Mended::get_attr("media", ""), view))
+        return;
+    isReadingSheet_ = true;
+    Mended::parse_attributes();
+    isReadingSheet_ = false;
+}
+
+const char* LinkElement::get_attr(const char* name, const char* fallback) const {
+    return isReadingSheet_ && std::strcmp(name, "media") == 0 ? fallback : Mended::get_attr(name, fallback);
 }
 
 std::string StyleElement::text() const {

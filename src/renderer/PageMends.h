@@ -1,6 +1,9 @@
 #pragma once
 
+#include "renderer/StyleSheetText.h"
+
 #include <litehtml.h>
+#include <litehtml/el_link.h>
 #include <litehtml/el_style.h>
 
 #include <string>
@@ -12,15 +15,6 @@
 // litehtml crashes or hangs on a few cheap-to-spot things in a page's texts. These mends read those things as
 // a browser does before litehtml sees them, at a cost linear in the text.
 namespace desktop {
-
-/// A style sheet without its comments, which it removes as litehtml would, but a comment never closed runs to
-/// the end of the text, as in CSS: litehtml's own removal never ends on one that opens at the second
-/// character.
-std::string withoutComments(std::string_view css);
-
-/// A style sheet as litehtml is to read it: without its comments, and with the blocks that are open where it
-/// ends closed there, as CSS closes them, so that their declarations apply.
-std::string mendedStyleSheet(std::string_view css);
 
 /// A cell's spans as HTML reads them: colspan from 1 to 1000, rowspan from 0 to 65534, 0 meaning to the end
 /// of the row group. A value that cannot be read is 1.
@@ -151,20 +145,34 @@ private:
     bool isParsingStyles_ = false;
 };
 
-/// A style element, which knows its text. The one that the page shows hands litehtml the text without its
-/// comments.
+/// A style element, which knows its text and its media list, which litehtml's keeps neither of. It hands
+/// litehtml its text mended, where its media list applies.
 class StyleElement : public litehtml::el_style {
 public:
     using el_style::el_style;
 
     bool appendChild(const ptr& child) override;
     void parse_attributes() override;
+    void set_attr(const char* name, const char* value) override;
 
 protected:
     std::string text() const;
 
 private:
     litehtml::elements_vector children_;
+    std::string media_;
+};
+
+/// A link, which asks for its sheet where its media list applies, and then hands litehtml no media list.
+class LinkElement final : public Mended<litehtml::el_link> {
+public:
+    using Mended::Mended;
+
+    void parse_attributes() override;
+    const char* get_attr(const char* name, const char* fallback = nullptr) const override;
+
+private:
+    bool isReadingSheet_ = false;
 };
 
 } // namespace desktop

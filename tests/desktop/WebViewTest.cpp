@@ -108,91 +108,59 @@ TEST_F(WebView, ShowsAPageWithItsStylesAndPicturesAndFollowsItsLinks) {
     EXPECT_THAT(errors, IsEmpty());
 }
 
-TEST_F(WebView, AStyleSheetThatCannotBeReadIsLeftOutAndTheOthersKept) {
-    // litehtml gives up on a media list with a leading comma, wherever it finds one. Each page is blue where
-    // look.css is kept, and red where a sheet that should be left out is not. All of a page's linked sheets
-    // arrive in the same step.
-    constexpr const char* kLook = "body { margin: 0; background: #00f }";
-    constexpr const char* kBroken =
-        "@media (,min-width: 100px) { p { color: red } } html body { background: #f00 }";
-    constexpr const char* kRedSheet = "html body { background: #f00 }";
-    constexpr const char* kGreenTop = "body { border-top: 10px solid #0f0 }";
-    const auto repeat = [](std::string_view text, int times) {
-        std::string repeated;
-        for (int i = 0; i < times; ++i)
-            repeated += text;
-        return repeated;
-    };
+TEST_F(WebView, AMediaListIsReadAsMediaQueriesReadIt) {
+    // The view is 320 by 200 CSS pixels. Each page is blue at the bottom of the view where its media lists
+    // are read as a browser reads them, and red or white where a list applies that should not, or the other
+    // way.
+    const std::string blue = "body { background: #00f }";
+    const std::string red = "body { background: #f00 }";
     const struct {
         std::string page;
         std::map<std::string, std::string> sheets;
-        bool hasGreenTop = false;
     } cases[] = {
-        // broken.css and red.css arrive together, and red.css is left out for what look.css says of it: it is
-        // not served to broken.css, which is left out.
-        {"<link rel=stylesheet href=a.css><link rel=stylesheet href=look.css>",
-         {{"a.css", "@import url(broken.css);"},
-          {"broken.css", std::string("@import url(red.css); ") + kBroken},
-          {"look.css", std::string("@import url(red.css) (,x); ") + kLook},
-          {"red.css", kRedSheet}}},
-        {"<link rel=stylesheet href=b1.css><link rel=stylesheet href=b2.css><link rel=stylesheet "
-         "href=look.css>",
-         {{"b1.css", kBroken}, {"b2.css", kBroken}, {"look.css", kLook}}},
-        {"<link rel=stylesheet href=look.css><link rel=stylesheet href=red.css media='(,x)'>",
-         {{"look.css", kLook}, {"red.css", kRedSheet}}},
-        {"<link rel=stylesheet href=look.css><style>@import url(red.css) (,x);</style>",
-         {{"look.css", kLook}, {"red.css", kRedSheet}}},
-        // A sheet keeps its rules and its other imports however many of its imports fail.
-        {"<link rel=stylesheet href=look.css>",
-         {{"look.css", repeat("@import url(red.css) (,x);", 20) + "@import url(top.css);" + kLook},
-          {"red.css", kRedSheet},
-          {"top.css", kGreenTop}},
-         true},
-        // A sheet that a link or an import cannot have goes to the next that asks for it.
+        // A query that cannot be parsed stands as `not all`, that query alone: the rest of its list, of its
+        // sheet and of the page apply.
+        {"<style>@media (,x) { " + red + " } " + blue + "</style>", {}},
+        {"<style>@media (,x), screen { " + blue + " }</style>", {}},
+        {"<link rel=stylesheet href=look.css media='(,x), screen'><link rel=stylesheet href=red.css "
+         "media='(,x)'>",
+         {{"look.css", blue}, {"red.css", red}}},
+        {"<style media='screen, (,x)'>" + blue + "</style><style media='(,x)'>" + red + "</style>", {}},
+        {"<style>@import url(look.css) (,x), screen; @import url(red.css) (,x);</style>",
+         {{"look.css", blue}, {"red.css", red}}},
+        // A sheet that a link or an import does not get, as its list does not apply, goes to the next that
+        // asks
+        // for it.
         {"<link rel=stylesheet href=look.css media='(,x)'><link rel=stylesheet href=look.css>",
-         {{"look.css", kLook}}},
-        {"<style>@import url(look.css) (,x); @import url(look.css);</style>", {{"look.css", kLook}}},
-        {"<link rel=stylesheet href=a.css><link rel=stylesheet href=b.css>",
-         {{"a.css", "@import url(look.css) (,x);"},
-          {"b.css", "@import url(look.css);"},
-          {"look.css", kLook}}},
-        // A sheet is read once, however often it is imported, even by itself.
-        {"<style>@import url(look.css); @import url(broken.css);</style>",
-         {{"look.css", std::string("@import url(look.css) (,x); ") + kLook}, {"broken.css", kBroken}}},
-        // A sheet keeps its rules when imports of its cannot be read. A linked sheet is read under its link
-        // alone, however an import asks for it.
-        {"<link rel=stylesheet href=broken.css><link rel=stylesheet href=look.css><link rel=stylesheet "
-         "href=top.css>",
-         {{"broken.css", kBroken},
-          {"look.css",
-           std::string("@import url(red.css) (,x); @import url(top.css) (,x); @import url(red2.css) (,x); ") +
-               kLook},
-          {"red.css", kRedSheet},
-          {"red2.css", kRedSheet},
-          {"top.css", kGreenTop}},
-         true},
+         {{"look.css", blue}}},
+        {"<style>@import url(look.css) print; @import url(look.css);</style>", {{"look.css", blue}}},
+        {"<style>@import 'look.css';</style>", {{"look.css", blue}}},
+        // Types, features, ranges and `or` as Media Queries read them, for the view.
+        {"<style>" + blue + " @media print and (min-width: 1px) { " + red + " }</style>", {}},
+        {"<style>" + blue + " @media (width > 400px), (foo: 1), (min-width: 100 px) { " + red + " }</style>",
+         {}},
+        {"<style>@media (max-width: 1px) or (300px < width <= 320px) { " + blue + " }</style>", {}},
+        // Where lists nest, each must apply.
+        {"<style>" + blue + " @media screen { @media print { " + red + " } }</style>", {}},
+        {"<style>@import url(media.css) print; " + blue + "</style>",
+         {{"media.css", "@media screen { " + red + " }"}}},
+        // The lists are read for the viewport that the page asks for.
+        {"<meta name=viewport content='width=160'><style>@media (max-width: 200px) { " + blue + " }</style>",
+         {}},
     };
     int site = 0;
-    for (const auto& [page, sheets, hasGreenTop] : cases) {
-        Server server;
-        const std::string folder = fmt::format("/site{}/", ++site);
-        server.answer(folder, {.body = page + "<p>Fish"});
-        for (const auto& [name, sheet] : sheets)
-            server.answer(folder + name, {.body = sheet});
-        open({.url = server.url(folder)});
-        step();
-
+    for (const auto& [page, sheets] : cases) {
+        openServed(fmt::format("/media{}/", ++site), page + "<p>Fish", sheets);
         EXPECT_THAT(texts(), ElementsAre("Fish")) << page;
         EXPECT_THAT(pixel({355, 235}), LooksLike(kBlue)) << page;
-        EXPECT_THAT(pixel({200, 44}), LooksLike(hasGreenTop ? kGreen : kBlue)) << page;
         EXPECT_THAT(std::exchange(errors, {}), IsEmpty()) << page;
     }
 }
 
-TEST_F(WebView, APageWhoseOwnStylesCanBeReadIsShownWhateverItsSheets) {
+TEST_F(WebView, APageIsShownWhateverMediaListsItsSheetsHave) {
     // Pages made at random of links and styles, and sheets of imports, rules and comments, each with a media
     // list that litehtml cannot read now and then, and sheets that arrive with the page's others or after
-    // them.
+    // them. A browser shows every one.
     std::mt19937 random(7);
     const auto pick = [&](int count) { return static_cast<int>(random() % count); };
     const auto media = [&] { return std::array{" (,x)", " screen", ""}[pick(3)]; };
@@ -216,28 +184,21 @@ TEST_F(WebView, APageWhoseOwnStylesCanBeReadIsShownWhateverItsSheets) {
             server.answer(fmt::format("/{}/s{}.css", site, sheet), {.body = text});
         }
         std::string page;
-        bool canBeRead = true;
         for (int element = 1 + pick(6); element > 0; --element) {
             const int choice = pick(9);
             if (choice < 4)
                 page += fmt::format("<link rel=stylesheet href=s{}.css media='{}'>", pick(sheets), media());
             else if (choice < 8)
                 page += fmt::format("<style>@import url(s{}.css){};</style>", pick(sheets), media());
-            else {
+            else
                 page += "<style>@media (,x) { p { color: red } }</style>";
-                canBeRead = false;
-            }
         }
         server.answer(fmt::format("/{}/", site), {.body = page + "<p>Fish"});
         open({.url = server.url(fmt::format("/{}/", site))});
         step();
 
-        if (canBeRead) {
-            EXPECT_THAT(texts(), ElementsAre("Fish")) << page;
-            EXPECT_THAT(std::exchange(errors, {}), IsEmpty()) << page;
-        } else {
-            EXPECT_THAT(std::exchange(errors, {}), Not(IsEmpty())) << page;
-        }
+        EXPECT_THAT(texts(), ElementsAre("Fish")) << page;
+        EXPECT_THAT(std::exchange(errors, {}), IsEmpty()) << page;
     }
 }
 
@@ -476,15 +437,12 @@ TEST_F(WebView, EachFailureHasItsCode) {
     for (int i = 0; i < 11; ++i)
         wide += "<td colspan=3000000>Cell";
     server.answer("/wide", {.body = wide});
-    server.answer("/unreadable",
-                  {.body = "<style>@media (,min-width: 100px) { p { color: red } }</style>Fish"});
     server.answer("/mail", {.status = 302, .headers = {{"Location", "mailto:a@b.test"}}});
     const std::pair<WebViewOptions, LoadError> cases[] = {
         {{.url = "http://127.0.0.1:1/"}, LoadError::noConnection},
         {{.url = server.url("/missing")}, LoadError::badResponse},
         {{.url = server.url("/deep")}, LoadError::badResponse},
         {{.url = server.url("/wide")}, LoadError::badResponse},
-        {{.url = server.url("/unreadable")}, LoadError::badResponse},
         {{.url = "mailto:a@b.test"}, LoadError::unsupportedUrl},
         {{.url = server.url("/mail")}, LoadError::unsupportedUrl},
         {{.url = "none.html", .baseDirectory = Directory::temporary}, LoadError::fileMissing},
