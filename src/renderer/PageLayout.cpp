@@ -293,7 +293,8 @@ std::optional<PageAnswer> layOut(const PageSource& source, Size view, const Page
     container.viewport = {std::round(view.width / scale), std::round(view.height / scale)};
     litehtml::context context;
     context.load_master_stylesheet(kDefaultStyles);
-    const auto document = litehtml::document::createFromUTF8(source.html.c_str(), &container, &context);
+    const std::string& html = outline.html ? *outline.html : source.html;
+    const auto document = litehtml::document::createFromUTF8(html.c_str(), &container, &context);
     document->render(static_cast<int>(container.viewport.width));
 
     const litehtml::position all(0, 0, static_cast<int>(container.viewport.width),

@@ -298,6 +298,12 @@ TEST_F(WebView, APageIsReadAsABrowserReadsIt) {
     // shows no other colour where it is not.
     static constexpr Point kBottom{355, 235};
     static constexpr Point kTop{45, 42};
+    const auto nested = [](int levels, const std::string& element, const std::string& inside) {
+        std::string page = "<body style=background:#00f>";
+        for (int level = 0; level < levels; ++level)
+            page += "<" + element + ">";
+        return page + inside;
+    };
     const struct {
         std::string page;
         std::map<std::string, std::string> files;
@@ -360,6 +366,16 @@ TEST_F(WebView, APageIsReadAsABrowserReadsIt) {
         {"<html style=background:#00f><link rel=stylesheet href=a.css>x",
          {{"a.css", "* { display: table-cell }"}},
          {"x"}},
+        // Elements nest as deep as a browser shows them, and past that stand beside their parent, with their
+        // styles; the deepest level keeps its texts, which then come before the elements that stood within
+        // it.
+        {nested(150, "div", "Fish"), {}, {"Fish"}},
+        {nested(400, "span", "Fish"), {}, {"Fish"}},
+        {nested(700, "b", "<i>Fish</i> &amp; <u>chips</u>"), {}, {"& ", "Fish", "chips"}},
+        {nested(700, "div", "<p style=background:#0f0>Fish"),
+         {},
+         {"Fish"},
+         {{kBottom, kBlue}, {{340, 70}, kGreen}}},
         // Only a table's own cells span.
         {"<body style=margin:0><div style=display:table;border-spacing:0><div style=display:table-row>"
          "<div style=display:table-cell;width:100px colspan=2>a</div>"
@@ -429,10 +445,6 @@ TEST_F(WebView, APageReachesNoLocalFileButItself) {
 
 TEST_F(WebView, EachFailureHasItsCode) {
     Server server;
-    std::string deep;
-    for (int i = 0; i < 5000; ++i)
-        deep += "<b>";
-    server.answer("/deep", {.body = deep});
     std::string wide = "<table><tr>";
     for (int i = 0; i < 11; ++i)
         wide += "<td colspan=3000000>Cell";
@@ -441,7 +453,6 @@ TEST_F(WebView, EachFailureHasItsCode) {
     const std::pair<WebViewOptions, LoadError> cases[] = {
         {{.url = "http://127.0.0.1:1/"}, LoadError::noConnection},
         {{.url = server.url("/missing")}, LoadError::badResponse},
-        {{.url = server.url("/deep")}, LoadError::badResponse},
         {{.url = server.url("/wide")}, LoadError::badResponse},
         {{.url = "mailto:a@b.test"}, LoadError::unsupportedUrl},
         {{.url = server.url("/mail")}, LoadError::unsupportedUrl},
