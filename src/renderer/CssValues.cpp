@@ -575,6 +575,8 @@ bool takesOneColor(std::string_view name) {
 } // namespace
 
 std::optional<std::vector<CssDeclaration>> readDeclaration(const std::string& name, std::string_view text) {
+    // The blanks around a value are none of it, as CSS reads values in tokens, and those that a var() leaves
+    // would make litehtml read no length, and a colour as black.
     const std::string_view value = trimmed(text);
     const std::string keyword = lowered(value);
     if (keyword == "inherit")

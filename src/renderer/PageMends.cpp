@@ -155,9 +155,7 @@ std::optional<Parsed> parsed(const std::string& declaration) {
 }
 
 /// Substitutes the var() of one value, in a single pass over the value. Each var() takes what `lookUp` gives
-/// for its name, which never holds a var() itself, or else its fallback. The blanks around what a var() gives
-/// are none of the value's, as CSS reads it in tokens: litehtml would take a colour that begins with one for
-/// black.
+/// for its name, which never holds a var() itself, or else its fallback.
 class Substitution {
 public:
     /// Nothing, or nothing but an empty text, for a name that has no valid value.
@@ -167,22 +165,20 @@ public:
 
     std::optional<std::string> of(std::string_view value) {
         std::size_t at = 0;
-        std::string text;
         // Where a substituted value meets the text after it, it may spell a var() of its own.
-        if (!copy(value, at, false, text) || hasVar(text))
+        if (!copy(value, at, false) || hasVar(text_))
             return std::nullopt;
-        litehtml::trim(text);
-        return text;
+        return std::move(text_);
     }
 
 private:
     /// Copies from `at` to the end of the value or, in a fallback, to the bracket that closes its var(), and
     /// passes that bracket. A bracket never closed closes at the end, as in CSS.
-    bool copy(std::string_view value, std::size_t& at, bool isFallback, std::string& text) {
+    bool copy(std::string_view value, std::size_t& at, bool isFallback) {
         int open = 0;
         while (at < value.size()) {
             if (isVarAt(value, at)) {
-                if (!substitute(value, at, text))
+                if (!substitute(value, at))
                     return false;
                 continue;
             }
@@ -190,9 +186,9 @@ private:
             if (c == ')' && open == 0 && isFallback)
                 return true;
             open += c == '(' ? 1 : c == ')' && open > 0 ? -1 : 0;
-            text += c;
+            text_ += c;
         }
-        return text.size() <= kMaxSubstitutedSize;
+        return text_.size() <= kMaxSubstitutedSize;
     }
 
     /// Passes a fallback that is not needed, and the bracket that closes its var().
@@ -207,7 +203,7 @@ private:
         }
     }
 
-    bool substitute(std::string_view value, std::size_t& at, std::string& text) {
+    bool substitute(std::string_view value, std::size_t& at) {
         at += 4;
         const auto end = std::min(value.find_first_of(",)", at), value.size());
         std::string name(value.substr(at, end - at));
@@ -217,23 +213,21 @@ private:
         if (!name.starts_with("--"))
             return false;
         if (const auto found = lookUp_(name); found && !found->empty()) {
-            text += *found;
+            text_ += *found;
             if (hasFallback)
                 pass(value, at);
-            return text.size() <= kMaxSubstitutedSize;
+            return text_.size() <= kMaxSubstitutedSize;
         }
         if (!hasFallback || nesting_ == kMaxVarNesting)
             return false;
         ++nesting_;
-        std::string fallback;
-        const bool isCopied = copy(value, at, true, fallback);
+        const bool isCopied = copy(value, at, true);
         --nesting_;
-        litehtml::trim(fallback);
-        text += fallback;
-        return isCopied && text.size() <= kMaxSubstitutedSize;
+        return isCopied;
     }
 
     const LookUp& lookUp_;
+    std::string text_;
     int nesting_ = 0;
 };
 

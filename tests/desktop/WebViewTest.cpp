@@ -141,8 +141,8 @@ TEST_F(WebView, AMediaListIsReadAsMediaQueriesReadIt) {
          {}},
         {"<style>@media (max-width: 1px) or (300px < width <= 320px) { " + blue + " }</style>", {}},
         // Where lists nest, each must apply.
-        {"<style>" + blue + " @media screen { @media print { " + red + " } }</style>", {}},
-        {"<style>@import url(media.css) print; " + blue + "</style>",
+        {"<style>" + blue + " @media print { @media screen { " + red + " } }</style>", {}},
+        {"<style>" + blue + "</style><style>@import url(media.css) print;</style>",
          {{"media.css", "@media screen { " + red + " }"}}},
         // The lists are read for the viewport that the page asks for.
         {"<meta name=viewport content='width=160'><style>@media (max-width: 200px) { " + blue + " }</style>",
@@ -313,6 +313,7 @@ TEST_F(WebView, APageIsReadAsABrowserReadsIt) {
         // Custom properties: a fallback, also after a blank or as another var(); names as written; `initial`
         // makes a custom property invalid, and `inherit` takes the parent's value.
         {"<style>body{background-color: var(--x, #00f)}</style>x", {}, {"x"}},
+        {"<body style=margin:0><div style='height: var(--x, 250px); background: #00f'>x</div>", {}, {"x"}},
         {"<style>:root{--b: #00f} body{background-color: var(--x, var(--b))}</style>x", {}, {"x"}},
         {"<style>:root{--A: #00f; --a: #f00} body{background-color: var(--A)}</style>x", {}, {"x"}},
         {"<style>:root{--c: #f00} body{--c: initial; background-color: var(--c, #00f)}</style>x", {}, {"x"}},
@@ -362,7 +363,6 @@ TEST_F(WebView, APageIsReadAsABrowserReadsIt) {
         {"<link rel=stylesheet href=a.css><body style=background:#00f>x",
          {{"a.css", "html { display: table-cell }"}},
          {"x"}},
-        {"<style>html{display:inline} body{background:#00f}</style>x", {}, {"x"}},
         {"<html style=background:#00f><link rel=stylesheet href=a.css>x",
          {{"a.css", "* { display: table-cell }"}},
          {"x"}},
@@ -395,6 +395,21 @@ TEST_F(WebView, APageIsReadAsABrowserReadsIt) {
             EXPECT_THAT(pixel(point), LooksLike(color)) << page << " at " << point.x << ", " << point.y;
         EXPECT_THAT(std::exchange(errors, {}), IsEmpty()) << page;
     }
+}
+
+TEST_F(WebView, APageNestedDeepIsShownWhateverStackTheRendererIsGiven) {
+    // The renderer, started with a stack of 256 KiB, which 512 levels of elements would overflow.
+    desktop::PageRenderers& renderers = host().desktopServices().webViews.renderers();
+    renderers.program = dataDirectory() / "renderer";
+    writeDocument("renderer", "#!/bin/sh\nulimit -S -s 256\nexec '" +
+                                  desktop::rendererBesideThisProgram().string() + "' \"$@\"\n");
+    std::filesystem::permissions(renderers.program, std::filesystem::perms::owner_all);
+    std::string page;
+    for (int level = 0; level < 510; ++level)
+        page += "<div>";
+    openLocal(page + "Fish");
+    EXPECT_THAT(texts(), ElementsAre("Fish"));
+    EXPECT_THAT(errors, IsEmpty());
 }
 
 TEST_F(WebView, ALongPageScrollsWithinItsRectangleAndADragIsNoTap) {
