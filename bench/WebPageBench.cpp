@@ -246,7 +246,8 @@ void crossImportingPage(benchmark::State& state) {
 /// A web view that opens a page with one of the faults that litehtml would hang on, read as a browser reads
 /// it, or the same page without it, of the same size: 24 levels of custom properties that each use the one
 /// below twice, or the one below and the first; 100 items numbered in Roman from 2,000,000,000, or from
-/// 2,000; a sheet of 20 KB whose last comment is never closed, or is.
+/// 2,000; a sheet of 20 KB whose last comment is never closed, or is; a sheet of 20 KB whose every rule is
+/// within an @media that begins with a query that cannot be parsed, or with one that does not apply.
 void damagedPage(benchmark::State& state) {
     const bool isDamaged = state.range(1) != 0;
     support::Server server;
@@ -263,9 +264,16 @@ void damagedPage(benchmark::State& state) {
         for (int item = 0; item < 100; ++item)
             page += "<li>x";
         page += "</ol>";
-    } else {
+    } else if (state.range(0) == 2) {
         page = "<link rel=stylesheet href=s.css>";
         server.answer("/s.css", {.body = sheet(0) + (isDamaged ? "/* a note" : "/* a note */")});
+    } else {
+        std::string text;
+        for (int rule = 0; text.size() < kSheetSize; ++rule)
+            text += fmt::format("@media {}, screen {{ .s0r{} p {{ color: #{:06x} }} }}\n",
+                                isDamaged ? "(,x)" : "print", rule, rule & 0xFFFFFF);
+        page = "<link rel=stylesheet href=s.css>";
+        server.answer("/s.css", {.body = text});
     }
     server.answer("/", {.body = page + "<p class=s0r1>Fish</p>"});
 
@@ -304,7 +312,7 @@ BENCHMARK(longestStep)
 
 BENCHMARK(damagedPage)
     ->Name("DamagedPage")
-    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -22,6 +22,8 @@ RATIOS = [
      False),
     ("Roman numbers beyond 3999 against Roman numbers", "DamagedPage/1/1", "DamagedPage/1/0", 2, False),
     ("a comment never closed against one closed", "DamagedPage/2/1", "DamagedPage/2/0", 2, False),
+    ("media lists that begin with a query that cannot be parsed against ones that begin with one that does not "
+     "apply", "DamagedPage/3/1", "DamagedPage/3/0", 2, False),
 ]
 
 
