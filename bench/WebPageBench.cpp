@@ -22,7 +22,7 @@ namespace {
 using namespace engine;
 
 constexpr std::size_t kSheetSize = 20 * 1024;
-/// litehtml gives up on a media list with a leading comma.
+/// A media list with a leading comma, on which litehtml would give up, and which stands as `not all`.
 constexpr const char* kUnreadableRule = "@media (,min-width: 100px) { p { color: red } }";
 
 /// A style sheet of about 20 KB of plain rules.
@@ -48,7 +48,7 @@ void openUntilSettled(benchmark::State& state, const support::Server& server) {
 }
 
 /// Makes the server's page one that links `count` such sheets. Where `isOneBroken`, the last holds a media
-/// list that litehtml cannot read, so that it has to be left out.
+/// list that litehtml would give up on.
 void serveStyledPage(support::Server& server, int count, bool isOneBroken) {
     std::string page;
     for (int number = 0; number < count; ++number) {
@@ -86,7 +86,7 @@ void styledPageOfNewHost(benchmark::State& state) {
 }
 
 /// A web view that opens a page linking one sheet of 100 KB of imports of one other sheet. Where `isBroken`,
-/// each import's media list is one that litehtml cannot read, so that every import has to be refused.
+/// each import's media list is one that litehtml would give up on, so that no import applies.
 void importingPage(benchmark::State& state) {
     const bool isBroken = state.range(0) != 0;
     support::Server server;
@@ -296,8 +296,7 @@ void longestScrollStep(benchmark::State& state) {
 }
 
 /// A web view that opens a page linking 63 sheets, each of which imports all 63, about 88 KB in all. Where
-/// `isOneBroken`, the page links one more, whose media list litehtml cannot read, so that it has to be left
-/// out.
+/// `isOneBroken`, the page links one more, with a media list that litehtml would give up on.
 void crossImportingPage(benchmark::State& state) {
     constexpr int kCount = 63;
     const bool isOneBroken = state.range(0) != 0;
@@ -322,7 +321,8 @@ void crossImportingPage(benchmark::State& state) {
 /// A web view that opens a page with one of the faults that litehtml would hang on, read as a browser reads
 /// it, or the same page without it, of the same size: 24 levels of custom properties that each use the one
 /// below twice, or the one below and the first; 100 items numbered in Roman from 2,000,000,000, or from
-/// 2,000; a sheet of 20 KB whose last comment is never closed, or is.
+/// 2,000; a sheet of 20 KB whose last comment is never closed, or is; a sheet of 20 KB whose every rule is
+/// within an @media that begins with a query that cannot be parsed, or with one that does not apply.
 void damagedPage(benchmark::State& state) {
     const bool isDamaged = state.range(1) != 0;
     support::Server server;
@@ -339,9 +339,16 @@ void damagedPage(benchmark::State& state) {
         for (int item = 0; item < 100; ++item)
             page += "<li>x";
         page += "</ol>";
-    } else {
+    } else if (state.range(0) == 2) {
         page = "<link rel=stylesheet href=s.css>";
         server.answer("/s.css", {.body = sheet(0) + (isDamaged ? "/* a note" : "/* a note */")});
+    } else {
+        std::string text;
+        for (int rule = 0; text.size() < kSheetSize; ++rule)
+            text += fmt::format("@media {}, screen {{ .s0r{} p {{ color: #{:06x} }} }}\n",
+                                isDamaged ? "(,x)" : "print", rule, rule & 0xFFFFFF);
+        page = "<link rel=stylesheet href=s.css>";
+        server.answer("/s.css", {.body = text});
     }
     server.answer("/", {.body = page + "<p class=s0r1>Fish</p>"});
 
@@ -386,7 +393,7 @@ BENCHMARK(longestScrollStep)
 
 BENCHMARK(damagedPage)
     ->Name("DamagedPage")
-    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

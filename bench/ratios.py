@@ -11,12 +11,12 @@ RATIOS = [
     ("a tween among 50,000 against one among 1,000", "Tweens/50000", "Tweens/1000", 3, True),
     ("a particle among 50,000 against one among 1,000", "Particles/50000", "Particles/1000", 3, True),
     ("the busiest step against drawing it", "Game/BusiestStep", "Game/BusiestDraw", 0.25, False),
-    ("64 style sheets with one that cannot be read against 64 that can", "StyledPage/64/1", "StyledPage/64/0", 3,
+    ("64 style sheets with one whose media list litehtml would give up on against 64 without", "StyledPage/64/1", "StyledPage/64/0", 3,
      False),
-    ("100 KB of imports to refuse against as many that can be read", "ImportingPage/1", "ImportingPage/0", 5, False),
+    ("100 KB of imports whose media lists litehtml would give up on against as many that apply", "ImportingPage/1", "ImportingPage/0", 5, False),
     ("a full page shown through a renderer against laid out in the game", "PageShown/Renderer/full:1",
      "PageShown/InProcess/full:1", 1.5, False),
-    ("63 sheets that import each other and one that cannot be read against the 63 alone", "CrossImportingPage/1",
+    ("63 sheets that import each other and one with a damaged media list against the 63 alone", "CrossImportingPage/1",
      "CrossImportingPage/0", 3, False),
     ("64 sheets from a new host that holds 5 connections not yet accepted against one that holds 4,096",
      "StyledPageOfNewHost/backlog:5", "StyledPageOfNewHost/backlog:4096", 1.5, False),
@@ -24,6 +24,8 @@ RATIOS = [
      False),
     ("Roman numbers beyond 3999 against Roman numbers", "DamagedPage/1/1", "DamagedPage/1/0", 2, False),
     ("a comment never closed against one closed", "DamagedPage/2/1", "DamagedPage/2/0", 2, False),
+    ("media lists that begin with a query that cannot be parsed against ones that begin with one that does not "
+     "apply", "DamagedPage/3/1", "DamagedPage/3/0", 2, False),
 ]
 
 

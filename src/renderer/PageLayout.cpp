@@ -3,25 +3,17 @@
 #include "desktop/graphics/Fonts.h"
 #include "engine/net/Url.h"
 #include "renderer/PageMends.h"
+#include "renderer/PageOutline.h"
 #include "renderer/PagePictures.h"
 
-#include <gumbo.h>
 #include <litehtml.h>
-#include <litehtml/el_link.h>
-
-#include <charconv>
-#include <deque>
-#include <span>
 
 namespace desktop {
 namespace {
 
 using namespace engine;
 
-constexpr int kMaxNesting = 64;
-constexpr double kMaxSpannedCells = 10'000;
 constexpr int kDefaultFontSize = 16;
-constexpr int kMaxViewportWidth = 2000;
 /// Of the line's height; litehtml needs them to line up texts of different sizes.
 constexpr double kAscent = 0.8;
 constexpr double kXHeight = 0.45;
@@ -69,27 +61,6 @@ Bounds toBounds(const litehtml::position& box) {
     return Bounds::fromCorner({1.0 * box.x, 1.0 * box.y}, {1.0 * box.width, 1.0 * box.height});
 }
 
-bool nestsDeeperThan(const GumboNode& node, int limit) {
-    if (node.type != GUMBO_NODE_ELEMENT && node.type != GUMBO_NODE_TEMPLATE)
-        return false;
-    const GumboVector& children = node.v.element.children;
-    return limit == 0 || std::any_of(children.data, children.data + children.length, [&](const void* child) {
-               return nestsDeeperThan(*static_cast<const GumboNode*>(child), limit - 1);
-           });
-}
-
-/// litehtml makes a cell for each column that is spanned, so that one number could use up all memory.
-double spannedCells(const GumboNode& node) {
-    if (node.type != GUMBO_NODE_ELEMENT)
-        return 0;
-    const GumboAttribute* const span = gumbo_get_attribute(&node.v.element.attributes, "colspan");
-    double cells = span ? readColspan(span->value) : 0;
-    const GumboVector& children = node.v.element.children;
-    for (const void* child : std::span(children.data, children.length))
-        cells += spannedCells(*static_cast<const GumboNode*>(child));
-    return cells;
-}
-
 /// Writes down the calls that paint a page, for a PageCanvas to make them.
 class PageRecorder {
 public:
@@ -120,7 +91,7 @@ private:
 };
 
 /// What litehtml calls while it measures and draws one page.
-class Container : public litehtml::document_container {
+class Container final : public litehtml::document_container {
 public:
     Container(const PageSource& source, PageDrawing& page, Size view, Fonts& fonts)
         : viewport(view),
@@ -129,7 +100,6 @@ public:
           baseUrl_(source.url),
           fonts_(fonts),
           source_(source) {}
-    virtual ~Container() = default;
 
     Size viewport; ///< CSS pixels
     PageRecorder canvas;
@@ -238,15 +208,15 @@ private:
     }
 
     void import_css(std::string& text, const std::string& link, std::string& base) override {
-        const SheetAsk ask = countAsk(link, base);
-        base = ask.sheet;
-        if (source_.refusedAsks.contains(ask))
-            return;
+        base = resolve(link, base.c_str());
         const auto found = source_.styleSheets.find(base);
-        if (found == source_.styleSheets.end())
+        if (found == source_.styleSheets.end()) {
             page_.missingStyleSheets.insert(base);
-        else if (imported_.insert(base).second) // a sheet may import itself
-            text = withoutComments(found->second);
+        } else if (imported_.insert(base).second) { // a sheet may import itself
+            litehtml::media_features view;
+            get_media_features(view);
+            text = mendedStyleSheet(found->second, view);
+        }
     }
 
     void set_base_url(const char* link) override {
@@ -299,252 +269,8 @@ private:
     Fonts& fonts_;
     std::vector<TextStyle> styles_; ///< litehtml's font handles count them from 1
     std::set<std::string> imported_;
-
-protected:
     const PageSource& source_;
-
-    /// Makes out an ask of litehtml's for a style sheet, and counts it.
-    SheetAsk countAsk(const std::string& link, const std::string& asker) {
-        std::string sheet = resolve(link, asker.c_str());
-        const int count = askCounts_[{asker, sheet}]++;
-        return {.asker = asker, .sheet = std::move(sheet), .count = count};
-    }
-
-    std::map<std::pair<std::string, std::string>, int> askCounts_;
 };
-
-/// Finds the style sheets that litehtml gives up on, by reading the page as a layout does, in the same order,
-/// with each sheet served once. litehtml throws where it cannot parse a media list: in a sheet's rules, on a
-/// link, or on an import, which it reads only once the sheet that it brings has text. A throw ends the whole
-/// reading, so a reading of the real sheets could not tell which sheet was at fault, and a retry would read
-/// them all again. So litehtml gets stand-ins for the sheets and for the page's own styles, each of which
-/// only imports something under a base that no page can name. When litehtml asks for that, the media list
-/// before the stand-in has been read, and the checker reads the real text itself, where it can catch what
-/// litehtml throws.
-class SheetChecker final : public Container {
-public:
-    SheetChecker(const PageSource& source, PageDrawing& scratch, Size view, Fonts& fonts)
-        : Container(source, scratch, view, fonts) {}
-
-    struct Verdict {
-        std::set<std::string> leftOut; ///< sheets with a rule that litehtml cannot read
-        std::set<SheetAsk> refused;    ///< links and imports whose media lists it cannot read
-    };
-
-    /// Nothing where litehtml fails on the page's own styles.
-    std::optional<Verdict> check(litehtml::context& context) try {
-        sheetReader_ = litehtml::document::createFromUTF8("", this, &context);
-        litehtml::document::createFromUTF8(source_.html.c_str(), this, &context);
-        return isPageReadable_ ? std::optional(verdict_) : std::nullopt;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-
-private:
-    static constexpr const char* kStandIn = "@import url(end);";
-    static constexpr const char* kStandInBase = "\x01stand-in";
-
-    /// What litehtml reads in turn once it has read the page's elements: a linked sheet or a style of the
-    /// page.
-    struct Entry {
-        std::optional<std::string> sheet;
-        std::string text;
-    };
-
-    /// A link that tells the checker about itself while litehtml asks for its sheet.
-    class Link final : public Mended<litehtml::el_link> {
-    public:
-        Link(const litehtml::document::ptr& document, SheetChecker& checker)
-            : Mended(document), checker_(checker) {}
-
-    private:
-        void parse_attributes() override {
-            const std::string media = get_attr("media", "");
-            checker_.linkMediaReads_ = media.empty() || readsMediaList(media, get_document());
-            checker_.isReadingLink_ = true;
-            el_link::parse_attributes();
-            checker_.isReadingLink_ = false;
-        }
-
-        SheetChecker& checker_;
-    };
-
-    /// A style of the page, which hands litehtml a stand-in where it would hand over its text.
-    class Style final : public StyleElement {
-    public:
-        Style(const litehtml::document::ptr& document, SheetChecker& checker)
-            : StyleElement(document), checker_(checker) {}
-
-    private:
-        void parse_attributes() override {
-            checker_.waiting_.push_back({.text = text()});
-            get_document()->add_stylesheet(kStandIn, kStandInBase, get_attr("media"));
-        }
-
-        SheetChecker& checker_;
-    };
-
-    static bool readsMediaList(const std::string& media, const litehtml::document::ptr& document) try {
-        litehtml::media_query_list::create_from_string(media, document);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-
-    /// litehtml asks for a sheet of the page's links while it reads their attributes, and reads them later,
-    /// with the page's styles, in the same order. It asks for an imported sheet where it reads the import,
-    /// and reads it at once.
-    void import_css(std::string& text, const std::string& link, std::string& base) override {
-        if (base == kStandInBase) {
-            if (pendingImport_)
-                read({.sheet = std::exchange(pendingImport_, std::nullopt)->sheet});
-            else if (!waiting_.empty()) {
-                Entry entry = std::move(waiting_.front());
-                waiting_.pop_front();
-                read(std::move(entry));
-            }
-            return;
-        }
-        SheetAsk ask = countAsk(link, base);
-        asksCounted_.push_back(askCounts_.find({ask.asker, ask.sheet}));
-        const auto found = source_.styleSheets.find(ask.sheet);
-        if (source_.refusedAsks.contains(ask) || verdict_.refused.contains(ask) ||
-            found == source_.styleSheets.end() || found->second.empty() ||
-            verdict_.leftOut.contains(ask.sheet) || served_.contains(ask.sheet))
-            return;
-        if (isReadingLink_ && !linkMediaReads_) {
-            verdict_.refused.insert(std::move(ask));
-            return;
-        }
-        sheetsServed_.push_back(served_.insert(ask.sheet).first);
-        if (isReadingLink_)
-            waiting_.push_back({.sheet = ask.sheet});
-        else
-            pendingImport_ = std::move(ask);
-        text = kStandIn;
-        base = kStandInBase;
-    }
-
-    /// Reads a sheet or a style. Where it fails on a rule of its own, a sheet is left out and gives back what
-    /// it served, and the page cannot be shown without a style.
-    void read(Entry entry) {
-        const std::string& text = entry.sheet ? source_.styleSheets.at(*entry.sheet) : entry.text;
-        const Mark before = mark();
-        if (readRules(text, entry.sheet.value_or("")))
-            return;
-        undoTo(before);
-        if (entry.sheet)
-            verdict_.leftOut.insert(*entry.sheet);
-        else
-            isPageReadable_ = false;
-    }
-
-    /// Goes through the rules of a text, mended as the layout reads it, the way that litehtml 0.6 does, to
-    /// hand it each import and each `@media` rule on its own, so that an import that fails costs another
-    /// reading of that import alone. A rule set holds no media list and is passed over. False where a media
-    /// list of the text's own cannot be read.
-    bool readRules(const std::string& sheet, const std::string& base) {
-        constexpr const char* kSpace = " \n\r\t";
-        const std::string text = withoutComments(sheet);
-        auto at = text.find_first_not_of(kSpace);
-        while (at != text.npos) {
-            while (at != text.npos && text[at] == '@') {
-                const auto start = at;
-                at = text.find_first_of("{;", at);
-                if (at != text.npos && text[at] == '{')
-                    at = litehtml::find_close_bracket(text, at, '{', '}');
-                if (!readAtRule(text.substr(start, at == text.npos ? text.npos : at - start + 1), base))
-                    return false;
-                if (at != text.npos)
-                    at = text.find_first_not_of(kSpace, at + 1);
-            }
-            if (at == text.npos)
-                break;
-            const auto open = text.find('{', at);
-            const auto close = text.find('}', at);
-            at = open != text.npos && close != text.npos ? text.find_first_not_of(kSpace, close + 1)
-                                                         : text.npos;
-        }
-        return true;
-    }
-
-    bool readAtRule(const std::string& rule, const std::string& base) {
-        if (rule.starts_with("@import"))
-            return readImport(rule, base);
-        const auto open = rule.find_first_of('{');
-        if (!rule.starts_with("@media") || open == rule.npos)
-            return true; // litehtml reads nothing else
-        std::string media = rule.substr(6, open - 6);
-        litehtml::trim(media);
-        const auto close = rule.find_last_of('}');
-        return readsMediaList(media, sheetReader_) &&
-               readRules(rule.substr(open + 1, close == rule.npos ? rule.npos : close - open - 1), base);
-    }
-
-    /// Reads an import, and again, refused, where its media list cannot be read, so that a later ask may get
-    /// its sheet.
-    bool readImport(const std::string& rule, const std::string& base) {
-        const Mark before = mark();
-        for (;;) {
-            try {
-                litehtml::css().parse_stylesheet(rule.c_str(), base.c_str(), sheetReader_, nullptr);
-                return true;
-            } catch (const std::exception&) {
-                if (!pendingImport_)
-                    return false;
-                undoTo(before); // the ask of the import, and the sheet that it was served
-                verdict_.refused.insert(*std::exchange(pendingImport_, std::nullopt));
-            }
-        }
-    }
-
-    /// How far the asks counted and the sheets served had come. Marks nest as the readings do, so that a
-    /// reading that fails takes back what it and those within it changed, and no more.
-    struct Mark {
-        std::size_t asks = 0;
-        std::size_t sheets = 0;
-    };
-
-    Mark mark() const { return {.asks = asksCounted_.size(), .sheets = sheetsServed_.size()}; }
-
-    void undoTo(Mark before) {
-        for (; asksCounted_.size() > before.asks; asksCounted_.pop_back())
-            --asksCounted_.back()->second; // a count of 0 reads as none
-        for (; sheetsServed_.size() > before.sheets; sheetsServed_.pop_back())
-            served_.erase(sheetsServed_.back());
-    }
-
-    litehtml::element::ptr create_element(const char* tag, const litehtml::string_map&,
-                                          const litehtml::document::ptr& document) override {
-        if (std::strcmp(tag, "link") == 0)
-            return std::make_shared<Link>(document, *this);
-        if (std::strcmp(tag, "style") == 0)
-            return std::make_shared<Style>(document, *this);
-        return makeElement(tag, document);
-    }
-
-    litehtml::document::ptr sheetReader_;
-    Verdict verdict_;
-    std::set<std::string> served_;
-    /// Each ask, and each sheet served, in turn, so that a reading that fails costs only what it changed.
-    std::vector<decltype(askCounts_)::iterator> asksCounted_;
-    std::vector<std::set<std::string>::iterator> sheetsServed_;
-    std::deque<Entry> waiting_;
-    std::optional<SheetAsk> pendingImport_; ///< served a stand-in, and its media list not read yet
-    bool isReadingLink_ = false;
-    bool linkMediaReads_ = true;
-    bool isPageReadable_ = true;
-};
-
-std::optional<int> viewportWidth(litehtml::document& document) {
-    constexpr std::string_view kKey = "width=";
-    const auto meta = document.root()->select_one("meta[name=viewport]");
-    const std::string_view content = meta ? meta->get_attr("content", "") : "";
-    int width = 0;
-    if (const auto key = content.find(kKey); key != content.npos)
-        std::from_chars(content.data() + key + kKey.size(), content.data() + content.size(), width);
-    return width > 0 && width <= kMaxViewportWidth ? std::optional(width) : std::nullopt;
-}
 
 /// An inline element has no box of its own: it covers what its words, pictures and blocks do.
 void collectBoxes(const litehtml::element::ptr& element, std::vector<Bounds>& boxes) {
@@ -559,32 +285,19 @@ void collectBoxes(const litehtml::element::ptr& element, std::vector<Bounds>& bo
         collectBoxes(element->get_child(i), boxes);
 }
 
-/// Laying out recurses, so a page must be of modest size and depth.
-bool canLayOut(const std::string& html) {
-    if (html.size() > kMaxPageSize)
-        return false;
-    GumboOptions options = kGumboDefaultOptions;
-    options.max_errors = 0;
-    GumboOutput* const parsed = gumbo_parse_with_options(&options, html.c_str(), std::strlen(html.c_str()));
-    const bool isModest =
-        !nestsDeeperThan(*parsed->root, kMaxNesting) && spannedCells(*parsed->root) <= kMaxSpannedCells;
-    gumbo_destroy_output(&options, parsed);
-    return isModest;
-}
-
-/// Nothing where litehtml gives up on the page or on one of its style sheets, as it does by throwing on some
-/// damaged ones.
-std::optional<PageDrawing> layOut(const PageSource& source, Size view, Fonts& fonts) try {
+/// Nothing where litehtml gives up on the page, as it does by throwing on what nobody foresaw.
+std::optional<PageDrawing> layOut(const PageSource& source, Size view, const PageOutline& outline,
+                                  Fonts& fonts) try {
     PageDrawing page{.outcome = PageOutcome::shown};
     Container container(source, page, view, fonts);
-    litehtml::context context;
-    context.load_master_stylesheet(kDefaultStyles);
-    const auto document = litehtml::document::createFromUTF8(source.html.c_str(), &container, &context);
-
-    const auto width = viewportWidth(*document);
+    // The media lists are read with the sheets, for the viewport that the page asks for.
+    const auto width = outline.viewportWidth;
     const double scale = width && view.width > 0 ? view.width / *width : 1;
     container.viewport = {std::round(view.width / scale), std::round(view.height / scale)};
-    document->media_changed();
+    litehtml::context context;
+    context.load_master_stylesheet(kDefaultStyles);
+    const std::string& html = outline.html ? *outline.html : source.html;
+    const auto document = litehtml::document::createFromUTF8(html.c_str(), &container, &context);
     document->render(static_cast<int>(container.viewport.width));
 
     const litehtml::position all(0, 0, static_cast<int>(container.viewport.width),
@@ -605,17 +318,6 @@ std::optional<PageDrawing> layOut(const PageSource& source, Size view, Fonts& fo
     return std::nullopt;
 }
 
-/// As a browser leaves out what it cannot parse, empties each style sheet with a rule that litehtml cannot
-/// read, and refuses each link or import whose media list it cannot read. That costs about a reading of the
-/// page and of each sheet, but no layout. Nothing where the page's own styles cannot be read.
-std::optional<SheetChecker::Verdict> findUnreadableStyleSheets(const PageSource& source, Size view,
-                                                               Fonts& fonts) {
-    PageDrawing scratch;
-    litehtml::context context;
-    context.load_master_stylesheet(kDefaultStyles);
-    return SheetChecker(source, scratch, view, fonts).check(context);
-}
-
 } // namespace
 
 void loadPageFonts(Fonts& fonts) {
@@ -625,26 +327,11 @@ void loadPageFonts(Fonts& fonts) {
 }
 
 PageDrawing layOutPage(const PageRequest& request, Fonts& fonts) {
-    if (!canLayOut(request.source.html))
+    const PageOutline outline = outlinePage(request.source.html);
+    if (outline.isTooLarge)
         return {.outcome = PageOutcome::tooLarge};
-    if (auto page = layOut(request.source, request.view, fonts))
-        return std::move(*page);
-
-    // Looking for the sheets that litehtml gives up on costs about as much as a layout, so it waits for one
-    // that fails.
-    const auto verdict = findUnreadableStyleSheets(request.source, request.view, fonts);
-    if (!verdict || (verdict->leftOut.empty() && verdict->refused.empty()))
-        return {.outcome = PageOutcome::cannotBeShown};
-    PageSource source = request.source;
-    for (const std::string& url : verdict->leftOut)
-        source.styleSheets[url].clear();
-    source.refusedAsks.insert(verdict->refused.begin(), verdict->refused.end());
-    auto page = layOut(source, request.view, fonts);
-    if (!page)
-        return {.outcome = PageOutcome::cannotBeShown};
-    page->leftOutSheets = verdict->leftOut;
-    page->refusedAsks = verdict->refused;
-    return std::move(*page);
+    auto page = layOut(request.source, request.view, outline, fonts);
+    return page ? std::move(*page) : PageDrawing{.outcome = PageOutcome::cannotBeShown};
 }
 
 } // namespace desktop

@@ -11,8 +11,7 @@ class Fonts;
 /// Loads every face that a layout measures text with, so that no layout reads a file.
 void loadPageFonts(Fonts& fonts);
 
-/// A CSS pixel is a content unit, unless the page names a viewport width: that is scaled to the view's. A
-/// style sheet that litehtml gives up on is left out, as a browser leaves out what it cannot parse.
+/// A CSS pixel is a content unit, unless the page names a viewport width: that is scaled to the view's.
 PageDrawing layOutPage(const PageRequest& request, Fonts& fonts);
 
 } // namespace desktop

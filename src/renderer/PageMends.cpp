@@ -1,5 +1,8 @@
 #include "renderer/PageMends.h"
 
+#include "renderer/CssValues.h"
+#include "renderer/MediaQueries.h"
+
 #include <litehtml/el_anchor.h>
 #include <litehtml/el_base.h>
 #include <litehtml/el_body.h>
@@ -7,7 +10,6 @@
 #include <litehtml/el_div.h>
 #include <litehtml/el_font.h>
 #include <litehtml/el_image.h>
-#include <litehtml/el_link.h>
 #include <litehtml/el_para.h>
 #include <litehtml/el_table.h>
 #include <litehtml/el_td.h>
@@ -25,7 +27,6 @@ namespace {
 
 constexpr int kMaxColspan = 1000;
 constexpr int kMaxRowspan = 65534;
-constexpr int kMaxRoman = 3999;
 /// What var() may make of one declaration. A sound page's values are a small part of it.
 constexpr std::size_t kMaxSubstitutedSize = 16 * 1024;
 /// Of var() in the fallbacks of var().
@@ -102,6 +103,12 @@ int rowsSpanned(const litehtml::element& cell, int span) {
     }
     return std::max(span == 0 ? rows : std::min(span, rows), 1);
 }
+/// A cell of HTML's, which alone reads spans; litehtml would read them on any cell.
+bool isTableCell(const litehtml::element& element) {
+    const char* tag = element.get_tagName();
+    return std::strcmp(tag, "td") == 0 || std::strcmp(tag, "th") == 0;
+}
+
 bool targetsPseudoElement(const litehtml::css_selector& selector) {
     for (const litehtml::css_selector* part = &selector; part; part = part->m_left.get())
         if (std::any_of(
@@ -115,6 +122,36 @@ litehtml::string_vector declarationsOf(const std::string& text) {
     litehtml::string_vector declarations;
     litehtml::split_string(text, declarations, ";", "", "\"'"); // as litehtml's own reading does
     return declarations;
+}
+
+struct Parsed {
+    std::string name;
+    std::string value;
+    bool isImportant = false;
+};
+
+/// A declaration as litehtml reads one, but for the names of custom properties, which are as the page writes
+/// them. Nothing where litehtml would read none.
+std::optional<Parsed> parsed(const std::string& declaration) {
+    const auto colon = declaration.find(':');
+    if (colon == declaration.npos)
+        return std::nullopt;
+    Parsed read{.name = declaration.substr(0, colon), .value = declaration.substr(colon + 1)};
+    litehtml::trim(read.name);
+    if (!read.name.starts_with("--"))
+        litehtml::lcase(read.name);
+    litehtml::trim(read.value);
+    litehtml::string_vector parts;
+    litehtml::split_string(read.value, parts, "!");
+    if (read.name.empty() || parts.empty())
+        return std::nullopt;
+    if (parts.size() > 1) {
+        read.value = parts[0];
+        litehtml::trim(read.value);
+        litehtml::lcase(parts[1]);
+        read.isImportant = parts[1] == "important";
+    }
+    return read;
 }
 
 /// Substitutes the var() of one value, in a single pass over the value. Each var() takes what `lookUp` gives
@@ -170,8 +207,7 @@ private:
         at += 4;
         const auto end = std::min(value.find_first_of(",)", at), value.size());
         std::string name(value.substr(at, end - at));
-        litehtml::trim(name);
-        litehtml::lcase(name); // as litehtml stores the names of properties
+        litehtml::trim(name); // custom properties' names are as the page writes them
         const bool hasFallback = end < value.size() && value[end] == ',';
         at = std::min(end + 1, value.size());
         if (!name.starts_with("--"))
@@ -194,6 +230,19 @@ private:
     std::string text_;
     int nesting_ = 0;
 };
+
+/// CSS's keywords for the cascade, as a custom property takes them: `initial` makes it invalid, and as it is
+/// inherited, the others take its parent's value.
+enum class CustomKeyword { none, initial, inherit };
+
+CustomKeyword customKeyword(std::string value) {
+    litehtml::lcase(value);
+    if (value == "initial")
+        return CustomKeyword::initial;
+    if (value == "inherit" || value == "unset" || value == "revert" || value == "revert-layer")
+        return CustomKeyword::inherit;
+    return CustomKeyword::none;
+}
 
 /// litehtml numbers the items of a list as it lays them out. Its own item is not there to build on, so this
 /// one numbers them the same way, without running past the numbers that it can write.
@@ -243,7 +292,7 @@ constexpr std::pair<std::string_view, litehtml::element::ptr (*)(const litehtml:
         {"font", elementOf<Mended<litehtml::el_font>>},
         {"img", elementOf<Mended<litehtml::el_image>>},
         {"li", elementOf<ListItem>},
-        {"link", elementOf<Mended<litehtml::el_link>>},
+        {"link", elementOf<LinkElement>},
         {"p", elementOf<Mended<litehtml::el_para>>},
         {"style", elementOf<StyleElement>},
         {"table", elementOf<Mended<litehtml::el_table>>},
@@ -254,30 +303,6 @@ constexpr std::pair<std::string_view, litehtml::element::ptr (*)(const litehtml:
 };
 
 } // namespace
-
-std::string withoutComments(std::string_view css) {
-    std::string kept;
-    kept.reserve(css.size());
-    for (std::size_t at = 0;;) {
-        // litehtml looks for the next comment in what it has kept, where a slash before a comment that it
-        // took out and a star after it open one too.
-        std::size_t end = css.npos;
-        if (!kept.empty() && kept.back() == '/' && at < css.size() && css[at] == '*') {
-            kept.pop_back();
-            end = css.find("*/", at + 1);
-        } else if (const auto open = css.find("/*", at); open != css.npos) {
-            kept.append(css.substr(at, open - at));
-            end = css.find("*/", open + 2);
-        } else {
-            kept.append(css.substr(at));
-            break;
-        }
-        if (end == css.npos)
-            break;
-        at = end + 2;
-    }
-    return kept;
-}
 
 int readColspan(const char* value) {
     const auto count = readCount(value, kMaxColspan);
@@ -299,27 +324,19 @@ litehtml::element::ptr makeElement(const char* tag, const litehtml::document::pt
 
 void ElementMends::addStyle(const std::string& text, const char* baseurl) {
     for (const std::string& declaration : declarationsOf(text)) {
-        // Read as litehtml reads a declaration.
-        const auto colon = declaration.find(':');
-        if (colon == declaration.npos)
+        auto [name, value, isImportant] = parsed(declaration).value_or(Parsed{});
+        const std::string base = baseurl ? baseurl : "";
+        if (name.empty())
             continue;
-        std::string name = declaration.substr(0, colon);
-        std::string value = declaration.substr(colon + 1);
-        litehtml::trim(name);
-        litehtml::lcase(name);
-        litehtml::trim(value);
-        litehtml::string_vector parts;
-        litehtml::split_string(value, parts, "!");
-        if (name.empty() || parts.empty())
+        if (name.starts_with("--") || hasVar(value)) {
+            declarations_.push_back({std::move(name), std::move(value), base, isImportant});
             continue;
-        bool isImportant = false;
-        if (parts.size() > 1) {
-            value = parts[0];
-            litehtml::trim(value);
-            litehtml::lcase(parts[1]);
-            isImportant = parts[1] == "important";
         }
-        declarations_.push_back({std::move(name), std::move(value), baseurl ? baseurl : "", isImportant});
+        // A value that is not of its property's type is dropped here, as a browser drops it, and an earlier
+        // declaration of the property applies.
+        if (auto read = readDeclaration(name, value))
+            for (CssDeclaration& part : *read)
+                declarations_.push_back({std::move(part.name), std::move(part.value), base, isImportant});
     }
 }
 
@@ -368,7 +385,17 @@ void ElementMends::applyStyles(litehtml::html_tag& element, litehtml::style& sty
             return std::nullopt;
         working.push_back(name);
         const std::string& value = declared->second->value;
-        std::optional<std::string> result = hasVar(value) ? Substitution(lookUp).of(value) : value;
+        std::optional<std::string> result;
+        switch (customKeyword(value)) {
+        case CustomKeyword::initial:
+            break;
+        case CustomKeyword::inherit:
+            result = inherited(name);
+            break;
+        case CustomKeyword::none:
+            result = hasVar(value) ? Substitution(lookUp).of(value) : value;
+            break;
+        }
         working.pop_back();
         Resolved& done = resolved[name];
         done.state = State::done;
@@ -379,16 +406,23 @@ void ElementMends::applyStyles(litehtml::html_tag& element, litehtml::style& sty
     };
 
     for (const Declaration& declaration : declarations_) {
-        const bool isCustom = declaration.name.starts_with("--");
-        std::optional<std::string> value = isCustom ? lookUp(declaration.name)
-                                           : hasVar(declaration.value)
-                                               ? Substitution(lookUp).of(declaration.value)
-                                               : declaration.value;
-        if (!value)
-            continue;
-        style.add_property(declaration.name.c_str(), value->c_str(),
-                           declaration.baseurl.empty() ? nullptr : declaration.baseurl.c_str(),
-                           declaration.isImportant, &element);
+        const char* baseurl = declaration.baseurl.empty() ? nullptr : declaration.baseurl.c_str();
+        const auto add = [&](const std::string& name, const std::string& value) {
+            style.add_property(name.c_str(), value.c_str(), baseurl, declaration.isImportant, &element);
+        };
+        if (declaration.name.starts_with("--")) {
+            if (const auto value = lookUp(declaration.name))
+                add(declaration.name, *value);
+        } else if (!hasVar(declaration.value)) {
+            add(declaration.name, declaration.value);
+        } else {
+            // A property whose var() cannot be substituted, or whose value then is not of its type, is
+            // invalid at computed-value time: it is unset, whatever was declared for it before.
+            const auto value = Substitution(lookUp).of(declaration.value);
+            const auto read = value ? readDeclaration(declaration.name, *value) : std::nullopt;
+            for (const CssDeclaration& part : read ? *read : unsetDeclarations(declaration.name))
+                add(part.name, part.value);
+        }
     }
     declarations_.clear();
 }
@@ -400,6 +434,9 @@ void ElementMends::forgetStyles() {
 const char* ElementMends::attribute(const litehtml::element& element, const char* name,
                                     const char* value) const {
     if (!value)
+        return nullptr;
+    const bool isSpan = std::strcmp(name, "colspan") == 0 || std::strcmp(name, "rowspan") == 0;
+    if (isSpan && !isTableCell(element))
         return nullptr;
     if (std::strcmp(name, "colspan") == 0)
         return (colspan_ = std::to_string(readColspan(value))).c_str();
@@ -431,20 +468,67 @@ void ElementMends::mendListMarker(litehtml::list_style_type& type, const char* i
     // An element that is a list item by its style alone is not numbered, and has its marker as it was.
     if (!index)
         return;
+    // The numbers that each style writes, as CSS counter styles define them; decimal writes all.
+    struct Range {
+        litehtml::list_style_type type;
+        long long first;
+        long long last;
+    };
+    constexpr long long kAll = LLONG_MAX;
+    constexpr Range kRanges[] = {
+        {litehtml::list_style_type_armenian, 1, 9999},
+        {litehtml::list_style_type_cjk_ideographic, -9999, 9999},
+        {litehtml::list_style_type_georgian, 1, 19999},
+        {litehtml::list_style_type_hebrew, 1, 10999},
+        {litehtml::list_style_type_hiragana, 1, kAll},
+        {litehtml::list_style_type_hiragana_iroha, 1, kAll},
+        {litehtml::list_style_type_katakana, 1, kAll},
+        {litehtml::list_style_type_katakana_iroha, 1, kAll},
+        {litehtml::list_style_type_lower_alpha, 1, kAll},
+        {litehtml::list_style_type_lower_greek, 1, kAll},
+        {litehtml::list_style_type_lower_latin, 1, kAll},
+        {litehtml::list_style_type_lower_roman, 1, 3999},
+        {litehtml::list_style_type_upper_alpha, 1, kAll},
+        {litehtml::list_style_type_upper_latin, 1, kAll},
+        {litehtml::list_style_type_upper_roman, 1, 3999},
+    };
     const int number = std::atoi(index); // as litehtml reads it
-    if ((type == litehtml::list_style_type_lower_roman || type == litehtml::list_style_type_upper_roman) &&
-        (number < 1 || number > kMaxRoman))
-        type = litehtml::list_style_type_decimal;
+    for (const Range& range : kRanges)
+        if (type == range.type && (number < range.first || number > range.last))
+            type = litehtml::list_style_type_decimal;
+}
+
+void ElementMends::blockify(litehtml::html_tag& element, litehtml::style& style) {
+    const char* display = style.get_property("display");
+    switch (litehtml::value_index(display ? display : "inline", style_display_strings,
+                                  litehtml::display_inline)) {
+    case litehtml::display_none:
+    case litehtml::display_block:
+    case litehtml::display_list_item:
+    case litehtml::display_table:
+        return;
+    case litehtml::display_inline_table:
+        display = "table";
+        break;
+    default:
+        display = "block";
+        break;
+    }
+    // Above whatever the page declared, important or not.
+    style.add_property("display", display, nullptr, true, &element);
 }
 
 void ElementMends::mendPseudoElementRules(const litehtml::css& sheet) {
     for (const auto& selector : sheet.selectors()) {
-        if (!hasVar(selector->m_style) || !targetsPseudoElement(*selector))
+        if (!targetsPseudoElement(*selector))
             continue;
         std::string kept;
-        for (const std::string& declaration : declarationsOf(selector->m_style))
-            if (!hasVar(declaration))
-                kept += declaration + ';';
+        for (const std::string& declaration : declarationsOf(selector->m_style)) {
+            const auto read = hasVar(declaration) ? std::nullopt : parsed(declaration);
+            const auto parts = read ? readDeclaration(read->name, read->value) : std::nullopt;
+            for (const CssDeclaration& part : parts.value_or(std::vector<CssDeclaration>{}))
+                kept += part.name + ':' + part.value + (read->isImportant ? "!important;" : ";");
+        }
         selector->m_style = std::move(kept);
     }
 }
@@ -455,7 +539,29 @@ bool StyleElement::appendChild(const ptr& child) {
 }
 
 void StyleElement::parse_attributes() {
-    get_document()->add_stylesheet(withoutComments(text()).c_str(), nullptr, get_attr("media"));
+    litehtml::media_features view;
+    get_document()->container()->get_media_features(view);
+    if (mediaListApplies(media_, view))
+        get_document()->add_stylesheet(mendedStyleSheet(text(), view).c_str(), nullptr, nullptr);
+}
+
+void StyleElement::set_attr(const char* name, const char* value) {
+    if (std::strcmp(name, "media") == 0)
+        media_ = value ? value : "";
+}
+
+void LinkElement::parse_attributes() {
+    litehtml::media_features view;
+    get_document()->container()->get_media_features(view);
+    if (!mediaListApplies(Mended::get_attr("media", ""), view))
+        return;
+    isReadingSheet_ = true;
+    Mended::parse_attributes();
+    isReadingSheet_ = false;
+}
+
+const char* LinkElement::get_attr(const char* name, const char* fallback) const {
+    return isReadingSheet_ && std::strcmp(name, "media") == 0 ? fallback : Mended::get_attr(name, fallback);
 }
 
 std::string StyleElement::text() const {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "renderer/StyleSheetText.h"
+
 #include <litehtml.h>
+#include <litehtml/el_link.h>
 #include <litehtml/el_style.h>
 
 #include <string>
@@ -12,11 +15,6 @@
 // litehtml crashes or hangs on a few cheap-to-spot things in a page's texts. These mends read those things as
 // a browser does before litehtml sees them, at a cost linear in the text.
 namespace desktop {
-
-/// A style sheet without its comments, which it removes as litehtml would, but a comment never closed runs to
-/// the end of the text, as in CSS: litehtml's own removal never ends on one that opens at the second
-/// character.
-std::string withoutComments(std::string_view css);
 
 /// A cell's spans as HTML reads them: colspan from 1 to 1000, rowspan from 0 to 65534, 0 meaning to the end
 /// of the row group. A value that cannot be read is 1.
@@ -35,31 +33,37 @@ litehtml::element::ptr makeElement(const char* tag, const litehtml::document::pt
 /// elements keep the declarations of their rules, and once they have all of them, before litehtml reads any,
 /// substitute them themselves, in their order, with what their custom properties come to in the cascade, and
 /// store only what is substituted. A custom property on a cycle of var() references, or one whose var()
-/// refers to nothing without a fallback, or grows past a bound, is invalid at the element, as in a browser:
-/// it then has no value there or at the element's descendants, unless they declare it again, and a var() of
-/// it takes its fallback. Another property whose var() cannot be substituted is left out.
+/// refers to nothing without a fallback, or grows past a bound, or that is `initial`, is invalid at the
+/// element, as in a browser: it then has no value there or at the element's descendants, unless they declare
+/// it again, and a var() of it takes its fallback. Another property whose var() cannot be substituted is
+/// unset. The names of custom properties are as the page writes them, where litehtml would lowercase them,
+/// and each value reaches litehtml as CssValues.h reads it.
 class ElementMends {
 public:
-    /// Keeps the declarations of a rule or of a style attribute, in the order in which litehtml would add
-    /// them.
+    /// Keeps the declarations of a rule or of a style attribute without its comments, in the order in which
+    /// litehtml would add them.
     void addStyle(const std::string& text, const char* baseurl);
     /// Adds what was kept, substituted, once the element has all of its declarations.
     void applyStyles(litehtml::html_tag& element, litehtml::style& style);
     /// Before the element's styles are added again.
     void forgetStyles();
 
-    /// A span that the table's grid may take from a cell, however its attribute reads; the attribute as it
-    /// stands for anything else.
+    /// A span that the table's grid may take from a cell, however its attribute reads, and none for an
+    /// element that is a cell by its style alone; the attribute as it stands for anything else.
     const char* attribute(const litehtml::element& element, const char* name, const char* value) const;
     /// How many rows of this row group there are from `row` on, `row` included.
     int rowsFrom(const litehtml::element& group, const litehtml::element* row) const;
     /// False for a presentational attribute, such as bgcolor, that litehtml would take as a style with var().
     static bool keepsAttribute(const char* name, const char* value);
-    /// Roman numerals write only 1 to 3999: a marker beyond them is decimal, as CSS counter styles say.
+    /// A number that a list's style cannot write, such as 0 in letters or 4000 in Roman numerals, is written
+    /// in decimal, as CSS counter styles say.
     static void mendListMarker(litehtml::list_style_type& type, const char* index);
+    /// The root's display is blockified, as CSS Display says: litehtml crashes on a root that is a table's
+    /// row or cell.
+    static void blockify(litehtml::html_tag& root, litehtml::style& style);
     /// litehtml makes the boxes of ::before and ::after itself and substitutes var() in them as it does,
     /// while it reads the rules and before any element has substituted its own, so a rule for them keeps no
-    /// declaration with var().
+    /// declaration with var(), and its other declarations are read here as an element reads its own.
     static void mendPseudoElementRules(const litehtml::css& sheet);
 
 private:
@@ -99,8 +103,10 @@ public:
 
     void parse_styles(bool isReparse = false) override {
         if (const char* style = Tag::get_attr("style"))
-            mends_.addStyle(style, nullptr);
+            mends_.addStyle(withoutComments(style), nullptr);
         mends_.applyStyles(*this, this->m_style);
+        if (!this->have_parent())
+            ElementMends::blockify(*this, this->m_style);
         isParsingStyles_ = true; // litehtml's own reading of the style attribute finds none
         Tag::parse_styles(isReparse);
         isParsingStyles_ = false;
@@ -139,20 +145,34 @@ private:
     bool isParsingStyles_ = false;
 };
 
-/// A style element, which knows its text. The one that the page shows hands litehtml the text without its
-/// comments.
+/// A style element, which knows its text and its media list, which litehtml's keeps neither of. It hands
+/// litehtml its text mended, where its media list applies.
 class StyleElement : public litehtml::el_style {
 public:
     using el_style::el_style;
 
     bool appendChild(const ptr& child) override;
     void parse_attributes() override;
+    void set_attr(const char* name, const char* value) override;
 
 protected:
     std::string text() const;
 
 private:
     litehtml::elements_vector children_;
+    std::string media_;
+};
+
+/// A link, which asks for its sheet where its media list applies, and then hands litehtml no media list.
+class LinkElement final : public Mended<litehtml::el_link> {
+public:
+    using Mended::Mended;
+
+    void parse_attributes() override;
+    const char* get_attr(const char* name, const char* fallback = nullptr) const override;
+
+private:
+    bool isReadingSheet_ = false;
 };
 
 } // namespace desktop

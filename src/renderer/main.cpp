@@ -15,10 +15,12 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -30,6 +32,10 @@ using namespace desktop;
 
 /// The game sends pages of at most 256 KB with their sheets; anything near this is no request of its.
 constexpr std::size_t kMaxRequestSize = 1u << 30;
+/// Laying a page out recurses for each level of its elements, up to kMaxPageDepth, and for the levels that
+/// its styles add, such as the boxes that litehtml makes around cells. A level takes about 0.5 KiB of stack,
+/// and 1.3 KiB in the sanitizers' build. The kernel keeps 128 MiB below the stack free for it to grow.
+constexpr rlim_t kStackSize = 64u << 20;
 
 bool readAll(char* bytes, std::size_t size) {
     while (size > 0) {
@@ -73,9 +79,20 @@ std::optional<std::string> nextRequest() {
     return bytes;
 }
 
+/// A stack whatever the one that the game was given.
+void growStack() {
+    rlimit stack{};
+    if (::getrlimit(RLIMIT_STACK, &stack) != 0 || stack.rlim_cur == RLIM_INFINITY ||
+        stack.rlim_cur >= kStackSize)
+        return;
+    stack.rlim_cur = stack.rlim_max == RLIM_INFINITY ? kStackSize : std::min(kStackSize, stack.rlim_max);
+    ::setrlimit(RLIMIT_STACK, &stack);
+}
+
 /// Everything that must be done before the sandbox closes: the fonts are the only files that it reads, and
 /// the picture decoders get ready for their first picture.
 std::optional<std::string> getReady(Fonts& fonts) {
+    growStack();
     loadPageFonts(fonts);
     getDecodersReady();
     closeOtherDescriptors();

@@ -65,6 +65,17 @@ protected:
         return *renderers.busyRenderer();
     }
 
+    /// Opens a page with the files beside it, served from their own folder, and waits until it has settled.
+    void openServed(const std::string& folder, const std::string& page,
+                    const std::map<std::string, std::string>& files) {
+        Server server;
+        server.answer(folder, {.body = page});
+        for (const auto& [name, file] : files)
+            server.answer(folder + name, {.body = file});
+        open({.url = server.url(folder)});
+        step();
+    }
+
     void openLocal(const std::string& html, WebViewOptions options = {}) {
         writeDocument("my page.html", html);
         options.url = "my page.html?123";
@@ -103,91 +114,59 @@ TEST_F(WebView, ShowsAPageWithItsStylesAndPicturesAndFollowsItsLinks) {
     EXPECT_THAT(errors, IsEmpty());
 }
 
-TEST_F(WebView, AStyleSheetThatCannotBeReadIsLeftOutAndTheOthersKept) {
-    // litehtml gives up on a media list with a leading comma, wherever it finds one. Each page is blue where
-    // look.css is kept, and red where a sheet that should be left out is not. All of a page's linked sheets
-    // arrive in the same step.
-    constexpr const char* kLook = "body { margin: 0; background: #00f }";
-    constexpr const char* kBroken =
-        "@media (,min-width: 100px) { p { color: red } } html body { background: #f00 }";
-    constexpr const char* kRedSheet = "html body { background: #f00 }";
-    constexpr const char* kGreenTop = "body { border-top: 10px solid #0f0 }";
-    const auto repeat = [](std::string_view text, int times) {
-        std::string repeated;
-        for (int i = 0; i < times; ++i)
-            repeated += text;
-        return repeated;
-    };
+TEST_F(WebView, AMediaListIsReadAsMediaQueriesReadIt) {
+    // The view is 320 by 200 CSS pixels. Each page is blue at the bottom of the view where its media lists
+    // are read as a browser reads them, and red or white where a list applies that should not, or the other
+    // way.
+    const std::string blue = "body { background: #00f }";
+    const std::string red = "body { background: #f00 }";
     const struct {
         std::string page;
         std::map<std::string, std::string> sheets;
-        bool hasGreenTop = false;
     } cases[] = {
-        // broken.css and red.css arrive together, and red.css is left out for what look.css says of it: it is
-        // not served to broken.css, which is left out.
-        {"<link rel=stylesheet href=a.css><link rel=stylesheet href=look.css>",
-         {{"a.css", "@import url(broken.css);"},
-          {"broken.css", std::string("@import url(red.css); ") + kBroken},
-          {"look.css", std::string("@import url(red.css) (,x); ") + kLook},
-          {"red.css", kRedSheet}}},
-        {"<link rel=stylesheet href=b1.css><link rel=stylesheet href=b2.css><link rel=stylesheet "
-         "href=look.css>",
-         {{"b1.css", kBroken}, {"b2.css", kBroken}, {"look.css", kLook}}},
-        {"<link rel=stylesheet href=look.css><link rel=stylesheet href=red.css media='(,x)'>",
-         {{"look.css", kLook}, {"red.css", kRedSheet}}},
-        {"<link rel=stylesheet href=look.css><style>@import url(red.css) (,x);</style>",
-         {{"look.css", kLook}, {"red.css", kRedSheet}}},
-        // A sheet keeps its rules and its other imports however many of its imports fail.
-        {"<link rel=stylesheet href=look.css>",
-         {{"look.css", repeat("@import url(red.css) (,x);", 20) + "@import url(top.css);" + kLook},
-          {"red.css", kRedSheet},
-          {"top.css", kGreenTop}},
-         true},
-        // A sheet that a link or an import cannot have goes to the next that asks for it.
+        // A query that cannot be parsed stands as `not all`, that query alone: the rest of its list, of its
+        // sheet and of the page apply.
+        {"<style>@media (,x) { " + red + " } " + blue + "</style>", {}},
+        {"<style>@media (,x), screen { " + blue + " }</style>", {}},
+        {"<link rel=stylesheet href=look.css media='(,x), screen'><link rel=stylesheet href=red.css "
+         "media='(,x)'>",
+         {{"look.css", blue}, {"red.css", red}}},
+        {"<style media='screen, (,x)'>" + blue + "</style><style media='(,x)'>" + red + "</style>", {}},
+        {"<style>@import url(look.css) (,x), screen; @import url(red.css) (,x);</style>",
+         {{"look.css", blue}, {"red.css", red}}},
+        // A sheet that a link or an import does not get, as its list does not apply, goes to the next that
+        // asks
+        // for it.
         {"<link rel=stylesheet href=look.css media='(,x)'><link rel=stylesheet href=look.css>",
-         {{"look.css", kLook}}},
-        {"<style>@import url(look.css) (,x); @import url(look.css);</style>", {{"look.css", kLook}}},
-        {"<link rel=stylesheet href=a.css><link rel=stylesheet href=b.css>",
-         {{"a.css", "@import url(look.css) (,x);"},
-          {"b.css", "@import url(look.css);"},
-          {"look.css", kLook}}},
-        // A sheet is read once, however often it is imported, even by itself.
-        {"<style>@import url(look.css); @import url(broken.css);</style>",
-         {{"look.css", std::string("@import url(look.css) (,x); ") + kLook}, {"broken.css", kBroken}}},
-        // A sheet keeps its rules when imports of its cannot be read. A linked sheet is read under its link
-        // alone, however an import asks for it.
-        {"<link rel=stylesheet href=broken.css><link rel=stylesheet href=look.css><link rel=stylesheet "
-         "href=top.css>",
-         {{"broken.css", kBroken},
-          {"look.css",
-           std::string("@import url(red.css) (,x); @import url(top.css) (,x); @import url(red2.css) (,x); ") +
-               kLook},
-          {"red.css", kRedSheet},
-          {"red2.css", kRedSheet},
-          {"top.css", kGreenTop}},
-         true},
+         {{"look.css", blue}}},
+        {"<style>@import url(look.css) print; @import url(look.css);</style>", {{"look.css", blue}}},
+        {"<style>@import 'look.css';</style>", {{"look.css", blue}}},
+        // Types, features, ranges and `or` as Media Queries read them, for the view.
+        {"<style>" + blue + " @media print and (min-width: 1px) { " + red + " }</style>", {}},
+        {"<style>" + blue + " @media (width > 400px), (foo: 1), (min-width: 100 px) { " + red + " }</style>",
+         {}},
+        {"<style>@media (max-width: 1px) or (300px < width <= 320px) { " + blue + " }</style>", {}},
+        // Where lists nest, each must apply.
+        {"<style>" + blue + " @media print { @media screen { " + red + " } }</style>", {}},
+        {"<style>" + blue + "</style><style>@import url(media.css) print;</style>",
+         {{"media.css", "@media screen { " + red + " }"}}},
+        // The lists are read for the viewport that the page asks for.
+        {"<meta name=viewport content='width=160'><style>@media (max-width: 200px) { " + blue + " }</style>",
+         {}},
     };
     int site = 0;
-    for (const auto& [page, sheets, hasGreenTop] : cases) {
-        Server server;
-        const std::string folder = fmt::format("/site{}/", ++site);
-        server.answer(folder, {.body = page + "<p>Fish"});
-        for (const auto& [name, sheet] : sheets)
-            server.answer(folder + name, {.body = sheet});
-        open({.url = server.url(folder)});
-        step();
-
+    for (const auto& [page, sheets] : cases) {
+        openServed(fmt::format("/media{}/", ++site), page + "<p>Fish", sheets);
         EXPECT_THAT(texts(), ElementsAre("Fish")) << page;
         EXPECT_THAT(pixel({355, 235}), LooksLike(kBlue)) << page;
-        EXPECT_THAT(pixel({200, 44}), LooksLike(hasGreenTop ? kGreen : kBlue)) << page;
         EXPECT_THAT(std::exchange(errors, {}), IsEmpty()) << page;
     }
 }
 
-TEST_F(WebView, APageWhoseOwnStylesCanBeReadIsShownWhateverItsSheets) {
+TEST_F(WebView, APageIsShownWhateverMediaListsItsSheetsHave) {
     // Pages made at random of links and styles, and sheets of imports, rules and comments, each with a media
     // list that litehtml cannot read now and then, and sheets that arrive with the page's others or after
-    // them.
+    // them. A browser shows every one.
     std::mt19937 random(7);
     const auto pick = [&](int count) { return static_cast<int>(random() % count); };
     const auto media = [&] { return std::array{" (,x)", " screen", ""}[pick(3)]; };
@@ -211,28 +190,21 @@ TEST_F(WebView, APageWhoseOwnStylesCanBeReadIsShownWhateverItsSheets) {
             server.answer(fmt::format("/{}/s{}.css", site, sheet), {.body = text});
         }
         std::string page;
-        bool canBeRead = true;
         for (int element = 1 + pick(6); element > 0; --element) {
             const int choice = pick(9);
             if (choice < 4)
                 page += fmt::format("<link rel=stylesheet href=s{}.css media='{}'>", pick(sheets), media());
             else if (choice < 8)
                 page += fmt::format("<style>@import url(s{}.css){};</style>", pick(sheets), media());
-            else {
+            else
                 page += "<style>@media (,x) { p { color: red } }</style>";
-                canBeRead = false;
-            }
         }
         server.answer(fmt::format("/{}/", site), {.body = page + "<p>Fish"});
         open({.url = server.url(fmt::format("/{}/", site))});
         step();
 
-        if (canBeRead) {
-            EXPECT_THAT(texts(), ElementsAre("Fish")) << page;
-            EXPECT_THAT(std::exchange(errors, {}), IsEmpty()) << page;
-        } else {
-            EXPECT_THAT(std::exchange(errors, {}), Not(IsEmpty())) << page;
-        }
+        EXPECT_THAT(texts(), ElementsAre("Fish")) << page;
+        EXPECT_THAT(std::exchange(errors, {}), IsEmpty()) << page;
     }
 }
 
@@ -317,13 +289,7 @@ TEST_F(WebView, APageThatLitehtmlWouldCrashOrHangOnIsShownAsABrowserShowsIt) {
     };
     int site = 0;
     for (const auto& [page, files, shown, background, top] : cases) {
-        Server server;
-        const std::string folder = fmt::format("/mends{}/", ++site);
-        server.answer(folder, {.body = page});
-        for (const auto& [name, file] : files)
-            server.answer(folder + name, {.body = file});
-        open({.url = server.url(folder)});
-        step();
+        openServed(fmt::format("/mends{}/", ++site), page, files);
 
         EXPECT_THAT(texts(), ElementsAreArray(shown)) << page;
         EXPECT_THAT(pixel({355, 235}), LooksLike(background)) << page;
@@ -331,6 +297,125 @@ TEST_F(WebView, APageThatLitehtmlWouldCrashOrHangOnIsShownAsABrowserShowsIt) {
             EXPECT_THAT(pixel({45, 42}), LooksLike(*top)) << page;
         EXPECT_THAT(std::exchange(errors, {}), IsEmpty()) << page;
     }
+}
+
+TEST_F(WebView, APageIsReadAsABrowserReadsIt) {
+    // Each page but the lists' is blue at the bottom of the view where it is read as a browser reads it, and
+    // shows no other colour where it is not.
+    static constexpr Point kBottom{355, 235};
+    static constexpr Point kTop{45, 42};
+    const auto nested = [](int levels, const std::string& element, const std::string& inside) {
+        std::string page = "<body style=background:#00f>";
+        for (int level = 0; level < levels; ++level)
+            page += "<" + element + ">";
+        return page + inside;
+    };
+    const struct {
+        std::string page;
+        std::map<std::string, std::string> files;
+        std::vector<std::string> texts;
+        std::vector<std::pair<Point, Color>> pixels = {{kBottom, kBlue}};
+    } cases[] = {
+        // Custom properties: a fallback, also after a blank or as another var(); names as written; `initial`
+        // makes a custom property invalid, and `inherit` takes the parent's value.
+        {"<style>body{background-color: var(--x, #00f)}</style>x", {}, {"x"}},
+        {"<body style=margin:0><div style='height: var(--x, 250px); background: #00f'>x</div>", {}, {"x"}},
+        {"<style>:root{--b: #00f} body{background-color: var(--x, var(--b))}</style>x", {}, {"x"}},
+        {"<style>:root{--A: #00f; --a: #f00} body{background-color: var(--A)}</style>x", {}, {"x"}},
+        {"<style>:root{--c: #f00} body{--c: initial; background-color: var(--c, #00f)}</style>x", {}, {"x"}},
+        {"<style>:root{--c: #00f} body{--c: inherit; background-color: var(--c)}</style>x", {}, {"x"}},
+        // A var() that cannot be substituted, or that gives what is not of the property's type, unsets the
+        // property, and a value that is not of its type where it is declared is dropped.
+        {"<style>body{background-color: #f00; background-color: var(--nope)}</style>x",
+         {},
+         {"x"},
+         {{kBottom, kWhite}}},
+        {"<style>body{--c: 12px; background-color: #f00; background-color: var(--c)}</style>x",
+         {},
+         {"x"},
+         {{kBottom, kWhite}}},
+        {"<style>body{background-color: #00f; background-color: bogus; background-color: 12px}</style>x",
+         {},
+         {"x"}},
+        {"<style>body{background: #00f; background: bogus}</style>x", {}, {"x"}},
+        {"<style>body{margin: 0; border-top: 4px solid #0f0; border-top: 4px solid bogus; background: #00f}"
+         "</style>x",
+         {},
+         {"x"},
+         {{kBottom, kBlue}, {kTop, kGreen}}},
+        // Colours in forms that litehtml cannot read itself.
+        {"<style>body{background: #00f none}</style>x", {}, {"x"}},
+        {"<style>body{background-color: hsl(240, 100%, 50%)}</style>x", {}, {"x"}},
+        {"<style>body{background-color: #0000FFff}</style>x", {}, {"x"}},
+        // Blocks that a text's end closes apply their declarations, in a page's style, a linked sheet or an
+        // imported one; a style attribute has no comments.
+        {"<style>body{background:#00f /* a note", {}, {}},
+        {"<style>@media screen{body{background:#00f} /* a note", {}, {}},
+        {"<link rel=stylesheet href=a.css>x", {{"a.css", "body{background:#00f"}}, {"x"}},
+        {"<style>@import url(a.css);</style>x",
+         {{"a.css", "@media screen { body { background: #00f"}},
+         {"x"}},
+        {"<body style='background:/*a note*/#00f'>x", {}, {"x"}},
+        // A number that a list's style cannot write is written in decimal.
+        {"<ol start=0 style=list-style-type:upper-alpha><li>a</ol>"
+         "<ol start=-1 style=list-style-type:lower-greek><li>b</ol>"
+         "<ol start=10000 style=list-style-type:armenian><li>c</ol>"
+         "<ol start=2 style=list-style-type:lower-latin><li>d</ol>",
+         {},
+         {"0.", "-1.", "10000.", "b.", "a", "b", "c", "d"},
+         {}},
+        // The root is a block, whatever its style makes it.
+        {"<html style='display:table-row'><body style=background:#00f>x", {}, {"x"}},
+        {"<link rel=stylesheet href=a.css><body style=background:#00f>x",
+         {{"a.css", "html { display: table-cell }"}},
+         {"x"}},
+        {"<html style=background:#00f><link rel=stylesheet href=a.css>x",
+         {{"a.css", "* { display: table-cell }"}},
+         {"x"}},
+        // Elements nest as deep as a browser shows them, and past that stand beside their parent, with their
+        // styles; the deepest level keeps its texts, which then come before the elements that stood within
+        // it.
+        {nested(150, "div", "Fish"), {}, {"Fish"}},
+        {nested(400, "span", "Fish"), {}, {"Fish"}},
+        {nested(700, "b", "<i>Fish</i> &amp; <u>chips</u>"), {}, {"& ", "Fish", "chips"}},
+        {nested(700, "div", "<p style=background:#0f0>Fish"),
+         {},
+         {"Fish"},
+         {{kBottom, kBlue}, {{340, 70}, kGreen}}},
+        // Only a table's own cells span.
+        {"<body style=margin:0><div style=display:table;border-spacing:0><div style=display:table-row>"
+         "<div style=display:table-cell;width:100px colspan=2>a</div>"
+         "<div style=display:table-cell;width:100px;height:250px;background:#00f>b</div></div>"
+         "<div style=display:table-row><div style=display:table-cell>c</div>"
+         "<div style=display:table-cell>d</div>",
+         {},
+         {"a", "b", "c", "d"},
+         {{{190, 235}, kBlue}}},
+    };
+    int site = 0;
+    for (const auto& [page, files, shown, pixels] : cases) {
+        openServed(fmt::format("/read{}/", ++site), page, files);
+
+        EXPECT_THAT(texts(), ElementsAreArray(shown)) << page;
+        for (const auto& [point, color] : pixels)
+            EXPECT_THAT(pixel(point), LooksLike(color)) << page << " at " << point.x << ", " << point.y;
+        EXPECT_THAT(std::exchange(errors, {}), IsEmpty()) << page;
+    }
+}
+
+TEST_F(WebView, APageNestedDeepIsShownWhateverStackTheRendererIsGiven) {
+    // The renderer, started with a stack of 256 KiB, which 512 levels of elements would overflow.
+    desktop::PageRenderers& renderers = host().desktopServices().webViews.renderers();
+    renderers.program = dataDirectory() / "renderer";
+    writeDocument("renderer", "#!/bin/sh\nulimit -S -s 256\nexec '" +
+                                  desktop::rendererBesideThisProgram().string() + "' \"$@\"\n");
+    std::filesystem::permissions(renderers.program, std::filesystem::perms::owner_all);
+    std::string page;
+    for (int level = 0; level < 510; ++level)
+        page += "<div>";
+    openLocal(page + "Fish");
+    EXPECT_THAT(texts(), ElementsAre("Fish"));
+    EXPECT_THAT(errors, IsEmpty());
 }
 
 TEST_F(WebView, ALongPageScrollsWithinItsRectangleAndADragIsNoTap) {
@@ -470,23 +555,15 @@ TEST_F(WebView, APageReachesNoLocalFileButItself) {
 
 TEST_F(WebView, EachFailureHasItsCode) {
     Server server;
-    std::string deep;
-    for (int i = 0; i < 5000; ++i)
-        deep += "<b>";
-    server.answer("/deep", {.body = deep});
     std::string wide = "<table><tr>";
     for (int i = 0; i < 11; ++i)
         wide += "<td colspan=3000000>Cell";
     server.answer("/wide", {.body = wide});
-    server.answer("/unreadable",
-                  {.body = "<style>@media (,min-width: 100px) { p { color: red } }</style>Fish"});
     server.answer("/mail", {.status = 302, .headers = {{"Location", "mailto:a@b.test"}}});
     const std::pair<WebViewOptions, LoadError> cases[] = {
         {{.url = "http://127.0.0.1:1/"}, LoadError::noConnection},
         {{.url = server.url("/missing")}, LoadError::badResponse},
-        {{.url = server.url("/deep")}, LoadError::badResponse},
         {{.url = server.url("/wide")}, LoadError::badResponse},
-        {{.url = server.url("/unreadable")}, LoadError::badResponse},
         {{.url = "mailto:a@b.test"}, LoadError::unsupportedUrl},
         {{.url = server.url("/mail")}, LoadError::unsupportedUrl},
         {{.url = "none.html", .baseDirectory = Directory::temporary}, LoadError::fileMissing},
@@ -650,15 +727,12 @@ TEST_F(WebView, APageThatCrashesOrFreezesLitehtmlFailsOnceAndTheNextPageShows) {
         std::string page;
         const char* ending;
     } cases[] = {
-        {"<html style='display:table-row'>x", "it has ended"},
-        {"<link rel=stylesheet href=cell.css>x", "it has ended"},
         {endlessPage(), "it passed its deadline"},
         {sibling, "it passed its deadline"},
     };
     for (const auto& [page, ending] : cases) {
         Server server;
         server.answer("/", {.body = page});
-        server.answer("/cell.css", {.body = "* { display: table-cell }"});
         server.answer("/good", {.body = "Fish"});
         open({.url = server.url("/")});
         step();
