@@ -537,10 +537,12 @@ PageAnswer paintPage(const PageRequest& request, const PageDrawing& page, Fonts&
         return answer;
     answer.height = page.height;
     answer.background = page.background;
-    answer.missingPictures = page.missingPictures;
-    answer.missingStyleSheets = page.missingStyleSheets;
-    answer.leftOutSheets = page.leftOutSheets;
-    answer.refusedAsks = page.refusedAsks;
+    // The view fetches far fewer than it is told of.
+    const auto firstOf = [](const std::set<std::string>& all) {
+        return std::set(all.begin(), std::next(all.begin(), std::min(all.size(), kMostMissing)));
+    };
+    answer.missingPictures = firstOf(page.missingPictures);
+    answer.missingStyleSheets = firstOf(page.missingStyleSheets);
 
     const TileGrid grid(request);
     const auto [firstRow, endRow] = grid.rowsFor(page.height);
@@ -557,12 +559,23 @@ PageAnswer paintPage(const PageRequest& request, const PageDrawing& page, Fonts&
         return Bounds{box.xMin * page.scale, box.yMin * page.scale, box.xMax * page.scale,
                       box.yMax * page.scale};
     };
-    for (const Run& run : scene.runs)
+    // As many texts and link boxes as the view takes, in painting order.
+    std::size_t textBytes = 0;
+    for (const Run& run : scene.runs) {
+        if (answer.texts.size() == kMostTexts || (textBytes += run.text.size()) > kMostTextBytes)
+            break;
         answer.texts.push_back({run.text, inView(run.box)});
+    }
+    std::size_t linkBoxes = 0;
     for (const auto& [link, boxes] : scene.links) {
+        if (linkBoxes == kMostLinkBoxes)
+            break;
         PageLink& added = answer.links.emplace_back(PageLink{.id = link->id, .url = link->url});
-        for (const Bounds& box : boxes)
+        for (const Bounds& box : boxes) {
+            if (linkBoxes++ == kMostLinkBoxes)
+                break;
             added.boxes.push_back(inView(box));
+        }
     }
 
     // Each picture is decoded once, for all that the band shows of it.

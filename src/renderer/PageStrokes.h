@@ -71,10 +71,6 @@ struct PageDrawing {
     engine::Color background = engine::kTransparent; ///< of the page's root; clear where it has none
     std::set<std::string> missingPictures;
     std::set<std::string> missingStyleSheets;
-    /// What the layout learnt of the page's sheets, for the next layouts to start from: sheets with a rule
-    /// that cannot be read, which are then empty, and asks that are then refused.
-    std::set<std::string> leftOutSheets;
-    std::set<SheetAsk> refusedAsks;
 };
 
 } // namespace desktop

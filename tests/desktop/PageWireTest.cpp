@@ -1,5 +1,6 @@
 #include "desktop/web/PageWire.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace {
@@ -65,8 +66,7 @@ TEST(PageWire, AnAnswerComesThroughWholeWithItsPixelsInItsMessage) {
     sent.page.texts = {{"Fish & chips, ", {8, 8, 90, 26}}};
     sent.page.links = {{"link:a", {{0, 0, 10, 10}, {0, 10, 10, 20}}, "http://site.test/a"}};
     sent.page.missingPictures = {"http://site.test/b.png"};
-    sent.page.refusedAsks = {
-        {.asker = "http://site.test/a.css", .sheet = "http://site.test/b.css", .count = 2}};
+    sent.page.missingStyleSheets = {"http://site.test/b.css"};
     const std::string frame = frameOf(sent.page);
     EXPECT_EQ(frameLength(frame), frame.size() - kFrameHeaderSize);
     EXPECT_LE(frame.size(), largestAnswer(TileGrid(request())));
@@ -99,11 +99,39 @@ TEST(PageWire, AnAnswerThatTheRequestCouldNotHaveIsRefused) {
             [](Answer& answer) { answer.page.outcome = PageOutcome::tooLarge; });
     refused("a height below nothing", [](Answer& answer) { answer.page.height = -1; });
     refused("a background of no colour", [](Answer& answer) { answer.page.background.g = 300; });
-    refused("text past any page's", [](Answer& answer) {
-        answer.page.texts.assign(3, {std::string(1u << 20, 'x'), {}});
+    // What the view would take at one step is bounded, each kind at what the view does with it.
+    const auto atTheBounds = [](Answer& answer) {
+        answer.page.texts.assign(kMostTexts - 1, {});
+        answer.page.texts.push_back({std::string(kMostTextBytes, 'x'), {}});
+        answer.page.links.assign(1, {.boxes = std::vector<Bounds>(kMostLinkBoxes)});
+        for (std::size_t i = 0; i < kMostMissing; ++i) {
+            answer.page.missingPictures.insert(fmt::format("http://site.test/{}.png", i));
+            answer.page.missingStyleSheets.insert(fmt::format("http://site.test/{}.css", i));
+        }
+    };
+    Answer full(10'000);
+    atTheBounds(full);
+    EXPECT_NO_THROW(decodeAnswer(bytesOf(frameOf(full.page)), grid));
+    refused("a text too many", [&](Answer& answer) {
+        atTheBounds(answer);
+        answer.page.texts.emplace_back();
     });
-    refused("links past any page's",
-            [](Answer& answer) { answer.page.links.assign(1, {.boxes = std::vector<Bounds>(500'001)}); });
+    refused("more text than a page's", [&](Answer& answer) {
+        answer.page.texts.assign(1, {std::string(kMostTextBytes + 1, 'x'), {}});
+    });
+    refused("a link box too many", [&](Answer& answer) {
+        atTheBounds(answer);
+        answer.page.links[0].boxes.emplace_back();
+    });
+    refused("more links than boxes", [](Answer& answer) { answer.page.links.resize(kMostLinkBoxes + 1); });
+    refused("a missing picture too many", [&](Answer& answer) {
+        atTheBounds(answer);
+        answer.page.missingPictures.insert("http://site.test/one-more.png");
+    });
+    refused("a missing sheet too many", [&](Answer& answer) {
+        atTheBounds(answer);
+        answer.page.missingStyleSheets.insert("http://site.test/one-more.css");
+    });
     refused("no known outcome", [](Answer& answer) { answer.page.outcome = static_cast<PageOutcome>(7); });
 
     const std::string whole = frameOf(Answer(10'000).page);

@@ -866,6 +866,23 @@ TEST(WebViewCost, WhateverAPageDrawsTheGameHoldsAFewViewsOfIt) {
     }
 }
 
+TEST_F(WebView, APageOfMoreLinksAndPicturesThanTheViewTakesIsShownWithTheFirst) {
+    Server server;
+    std::string page;
+    for (int link = 0; link < 2100; ++link)
+        page += fmt::format("<a href=n{}>{} </a>", link, link);
+    for (int picture = 0; picture < 300; ++picture)
+        page += fmt::format("<img src=p{}.png width=1 height=1>", picture);
+    server.answer("/", {.body = page});
+    open({.url = server.url("/")});
+
+    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_THAT(texts(), Not(IsEmpty()));
+    press("link:n0");
+    settle();
+    EXPECT_THAT(asked, testing::Contains(server.url("/n0")));
+}
+
 TEST_F(WebView, ARendererHoldsOnlyItsPipesAndMayOnlyCompute) {
     FILE* const check =
         ::popen((desktop::rendererBesideThisProgram().string() + " --check-sandbox").c_str(), "r");

@@ -12,7 +12,6 @@ namespace {
 
 /// A page of thousands of links is given areas for as many of their boxes as this, in the order of the page,
 /// and so many a step.
-constexpr std::size_t kMostLinkAreas = 2000;
 constexpr std::size_t kLinkAreasPerStep = 250;
 
 } // namespace
@@ -82,11 +81,11 @@ void PageTiles::show(std::shared_ptr<const PageAnswer> answer, double pixelScale
 }
 
 bool PageTiles::isUploading() const {
-    return !waiting_.empty() || (nextLink_.first < linked_.size() && linkAreas_ < kMostLinkAreas);
+    return !waiting_.empty() || (nextLink_.first < linked_.size() && linkAreas_ < kMostLinkBoxes);
 }
 
 void PageTiles::makeLinkAreas() {
-    for (std::size_t made = 0; made < kLinkAreasPerStep && linkAreas_ < kMostLinkAreas; ++made) {
+    for (std::size_t made = 0; made < kLinkAreasPerStep && linkAreas_ < kMostLinkBoxes; ++made) {
         auto& [link, box] = nextLink_;
         for (; link < linked_.size() && box >= linked_[link].boxes.size(); ++link)
             box = 0;

@@ -12,10 +12,8 @@ using namespace engine;
 
 enum class Kind : std::uint8_t { request = 'R', answer = 'A', hello = 'H' };
 
-/// Of all the lists of an answer together. A page of 256 KB of paragraphs has about 60,000 words.
-constexpr std::size_t kMaxAnswerParts = 500'000;
-/// Of all the texts of an answer together: a page's own, and the numbers of its lists.
-constexpr std::size_t kMaxTextBytes = 2u << 20;
+/// Of all the lists of an answer together: its tiles, texts, links, their boxes and what is missing.
+constexpr std::size_t kMaxAnswerParts = 32'000;
 /// What an answer may hold besides its tiles: its texts, links and sets.
 constexpr std::size_t kAnswerAllowance = 8u << 20;
 /// A view as wide as this or a band as high is painted at fewer pixels a unit, so that no answer's tiles come
@@ -27,12 +25,8 @@ constexpr double kMaxRows = 1 << 24;
 
 /// Lists each field of a message's parts, for the writer and the reader alike.
 template <class Visit>
-void fields(Visit& visit, SheetAsk& ask) {
-    visit(ask.asker, ask.sheet, ask.count);
-}
-template <class Visit>
 void fields(Visit& visit, PageSource& source) {
-    visit(source.url, source.html, source.pictures, source.styleSheets, source.refusedAsks);
+    visit(source.url, source.html, source.pictures, source.styleSheets);
 }
 template <class Visit>
 void fields(Visit& visit, PageBand& band) {
@@ -69,7 +63,7 @@ void fields(Visit& visit, PageLink& link) {
 template <class Visit>
 void fields(Visit& visit, PageAnswer& answer) {
     visit(answer.outcome, answer.height, answer.background, answer.tiles, answer.texts, answer.links,
-          answer.missingPictures, answer.missingStyleSheets, answer.leftOutSheets, answer.refusedAsks);
+          answer.missingPictures, answer.missingStyleSheets);
 }
 template <class Visit>
 void fields(Visit& visit, RendererHello& hello) {
@@ -311,10 +305,17 @@ PageAnswer decodeAnswer(std::shared_ptr<const std::string> bytes, const TileGrid
             throw WireError("An answer has a tile of another place or size than asked.");
     }
     std::size_t textBytes = 0;
-    for (const PageText& text : answer.texts) {
-        if ((textBytes += text.text.size()) > kMaxTextBytes)
-            throw WireError("An answer has more text than a page could have.");
-    }
+    for (const PageText& text : answer.texts)
+        textBytes += text.text.size();
+    if (answer.texts.size() > kMostTexts || textBytes > kMostTextBytes)
+        throw WireError("An answer has more text than a page could have.");
+    std::size_t linkBoxes = 0;
+    for (const PageLink& link : answer.links)
+        linkBoxes += link.boxes.size();
+    if (answer.links.size() > kMostLinkBoxes || linkBoxes > kMostLinkBoxes)
+        throw WireError("An answer has more links than the view takes.");
+    if (answer.missingPictures.size() > kMostMissing || answer.missingStyleSheets.size() > kMostMissing)
+        throw WireError("An answer asks for more than the view fetches.");
     return answer;
 }
 

@@ -21,14 +21,6 @@ namespace desktop {
 /// A page larger than this is not laid out.
 inline constexpr std::size_t kMaxPageSize = 256 * 1024;
 
-/// One time that a page or a style sheet asks for a style sheet, by a link or an import.
-struct SheetAsk {
-    std::string asker; ///< the sheet that imports; empty for the page's links and its own styles
-    std::string sheet;
-    int count = 0; ///< how often the asker has asked for the sheet before, whether it got it or not
-    auto operator<=>(const SheetAsk&) const = default;
-};
-
 /// A page, and as much of what it refers to as has arrived, by absolute address.
 struct PageSource {
     std::string url;
@@ -37,8 +29,6 @@ struct PageSource {
     /// view would not keep.
     std::map<std::string, std::string> pictures;
     std::map<std::string, std::string> styleSheets;
-    /// Asks that are served nothing, for their media lists cannot be read. A later ask may get the sheet.
-    std::set<SheetAsk> refusedAsks;
 };
 
 /// A stretch of a page from its top, in the view's units.
@@ -101,6 +91,14 @@ struct PageLink {
 
 enum class PageOutcome : std::uint8_t { shown, tooLarge, cannotBeShown };
 
+/// What an answer tells of a page besides its tiles goes into the step that shows it, so it is bounded by
+/// what the view does with it: the view makes tap areas of no more link boxes than these, and fetches far
+/// fewer pictures and sheets than these. The texts are a record of what the page painted, of a page's size.
+inline constexpr std::size_t kMostLinkBoxes = 2000;
+inline constexpr std::size_t kMostMissing = 256; ///< pictures, and as many sheets
+inline constexpr std::size_t kMostTexts = 20'000;
+inline constexpr std::size_t kMostTextBytes = 512u << 10;
+
 struct PageAnswer {
     PageOutcome outcome = PageOutcome::cannotBeShown;
     double height = 0; ///< in the view's units
@@ -111,10 +109,6 @@ struct PageAnswer {
     std::vector<PageLink> links;
     std::set<std::string> missingPictures;
     std::set<std::string> missingStyleSheets;
-    /// What the layout learnt of the page's sheets, for the next layouts to start from: sheets with a rule
-    /// that cannot be read, which are then empty, and asks that are then refused.
-    std::set<std::string> leftOutSheets;
-    std::set<SheetAsk> refusedAsks;
     /// What the tiles' pixels lie in.
     std::shared_ptr<const std::string> storage;
 };

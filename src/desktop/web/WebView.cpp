@@ -181,9 +181,6 @@ void WebView::show(PageRenderers::Result result) {
     if (answer.outcome != PageOutcome::shown)
         return failPage("The page cannot be shown.");
 
-    for (const std::string& url : answer.leftOutSheets)
-        page_->source.styleSheets[url].clear();
-    page_->source.refusedAsks.insert(answer.refusedAsks.begin(), answer.refusedAsks.end());
     if (!page_->isShown) {
         auto tiles =
             std::make_unique<PageTiles>(display(), size_, [this](const std::string& url) { navigate(url); });
