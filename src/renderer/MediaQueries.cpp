@@ -254,9 +254,13 @@ public:
 
     Truth compare(std::string name, const Value& value, std::string_view comparison,
                   bool isValueFirst = false) const {
-        if (comparison.empty() && (name.starts_with("min-") || name.starts_with("max-"))) {
-            comparison = name.starts_with("min-") ? ">=" : "<=";
-            name.erase(0, 4);
+        // Pages still ask for the pixel ratio as WebKit named it, with its prefix before min- or max-.
+        constexpr std::string_view kWebKit = "-webkit-";
+        const std::size_t prefix = name.starts_with(kWebKit) ? kWebKit.size() : 0;
+        if (comparison.empty() &&
+            (name.compare(prefix, 4, "min-") == 0 || name.compare(prefix, 4, "max-") == 0)) {
+            comparison = name.compare(prefix, 4, "min-") == 0 ? ">=" : "<=";
+            name.erase(prefix, 4);
             if (const Feature* feature = find(name); feature && feature->type == Type::keyword)
                 return Truth::unknown;
         }
@@ -561,7 +565,8 @@ private:
     }
 
     static bool isPrefixed(const std::string& name) {
-        return name.starts_with("min-") || name.starts_with("max-");
+        return name.starts_with("min-") || name.starts_with("max-") || name.starts_with("-webkit-min-") ||
+               name.starts_with("-webkit-max-");
     }
 
     void skipSpace() {

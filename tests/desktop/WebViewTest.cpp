@@ -146,6 +146,9 @@ TEST_F(WebView, AMediaListIsReadAsMediaQueriesReadIt) {
         {"<style>" + blue + " @media (width > 400px), (foo: 1), (min-width: 100 px) { " + red + " }</style>",
          {}},
         {"<style>@media (max-width: 1px) or (300px < width <= 320px) { " + blue + " }</style>", {}},
+        {"<style>@media (-webkit-min-device-pixel-ratio: 1) and (max-resolution: 1dppx) { " + blue +
+             " }</style>",
+         {}},
         // Where lists nest, each must apply.
         {"<style>" + blue + " @media print { @media screen { " + red + " } }</style>", {}},
         {"<style>" + blue + "</style><style>@import url(media.css) print;</style>",
