@@ -15,6 +15,9 @@ namespace {
 
 // Tokens, as CSS Syntax makes them of a media list, and as few kinds as the grammar of media queries needs.
 
+/// How deep the brackets of a calc() in a media query may nest.
+constexpr int kMostCalcNesting = 32;
+
 enum class Kind {
     ident,
     function, ///< an ident and the bracket after it
@@ -294,6 +297,33 @@ public:
         return truthOf(view >= asked);
     }
 
+    /// A length in CSS pixels; nothing for a unit that is none of a length.
+    std::optional<double> pixels(double number, const std::string& unit) const {
+        const double width = media_.width;
+        const double height = media_.height;
+        const std::pair<std::string_view, double> kPixelsPer[] = {
+            {"px", 1},
+            {"em", 16},
+            {"rem", 16},
+            {"ex", 8},
+            {"ch", 8},
+            {"in", 96},
+            {"cm", 96 / 2.54},
+            {"mm", 96 / 25.4},
+            {"q", 96 / 101.6},
+            {"pt", 96.0 / 72},
+            {"pc", 16},
+            {"vw", width / 100},
+            {"vh", height / 100},
+            {"vmin", std::min(width, height) / 100},
+            {"vmax", std::max(width, height) / 100},
+        };
+        for (const auto& [name, perUnit] : kPixelsPer)
+            if (unit == name)
+                return number * perUnit;
+        return std::nullopt;
+    }
+
 private:
     const Feature* find(const std::string& name) const {
         const auto found = std::find_if(features_.begin(), features_.end(),
@@ -347,32 +377,6 @@ private:
         case Type::keyword:
             break;
         }
-        return std::nullopt;
-    }
-
-    std::optional<double> pixels(double number, const std::string& unit) const {
-        const double width = media_.width;
-        const double height = media_.height;
-        const std::pair<std::string_view, double> kPixelsPer[] = {
-            {"px", 1},
-            {"em", 16},
-            {"rem", 16},
-            {"ex", 8},
-            {"ch", 8},
-            {"in", 96},
-            {"cm", 96 / 2.54},
-            {"mm", 96 / 25.4},
-            {"q", 96 / 101.6},
-            {"pt", 96.0 / 72},
-            {"pc", 16},
-            {"vw", width / 100},
-            {"vh", height / 100},
-            {"vmin", std::min(width, height) / 100},
-            {"vmax", std::max(width, height) / 100},
-        };
-        for (const auto& [name, perUnit] : kPixelsPer)
-            if (unit == name)
-                return number * perUnit;
         return std::nullopt;
     }
 
@@ -501,6 +505,77 @@ private:
         return end_;
     }
 
+    /// A number or a length in CSS pixels, the sum that a calc() of them comes to.
+    struct Term {
+        double value = 0;
+        bool isLength = false;
+    };
+
+    /// What a calc() whose bracket opened before `at` comes to, read up to its closing bracket: sums and
+    /// products of numbers, lengths and brackets, of matching types. Nothing where it cannot be read.
+    std::optional<Value> calculated(const std::vector<const Token*>& parts, std::size_t& at) const {
+        const auto isDelim = [&](std::string_view text) {
+            return at < parts.size() && parts[at]->kind == Kind::delim && parts[at]->text == text;
+        };
+        const auto isClose = [&] { return at < parts.size() && parts[at]->kind == Kind::close; };
+        int depth = 0;
+        const auto sum = [&](const auto& self) -> std::optional<Term> {
+            // As deep as any sound query nests its brackets, and no deeper than the stack allows.
+            if (++depth > kMostCalcNesting)
+                return std::nullopt;
+            const auto unit = [&]() -> std::optional<Term> {
+                if (at >= parts.size())
+                    return std::nullopt;
+                const Token& token = *parts[at++];
+                if (token.kind == Kind::number)
+                    return Term{token.number, false};
+                if (token.kind == Kind::dimension) {
+                    const auto length = view_.pixels(token.number, token.text);
+                    return length ? std::optional(Term{*length, true}) : std::nullopt;
+                }
+                const bool isBracket = token.kind == Kind::open && token.text == "(";
+                if (!isBracket && !(token.kind == Kind::function && token.text == "calc"))
+                    return std::nullopt;
+                auto inner = self(self);
+                --depth;
+                if (!inner || !isClose())
+                    return std::nullopt;
+                ++at;
+                return inner;
+            };
+            const auto product = [&]() -> std::optional<Term> {
+                auto left = unit();
+                while (left && (isDelim("*") || isDelim("/"))) {
+                    const bool isDivision = parts[at++]->text == "/";
+                    const auto right = unit();
+                    // A length times a length is no length, and a division is by a number other than 0.
+                    if (!right || (right->isLength && (isDivision || left->isLength)) ||
+                        (isDivision && right->value == 0))
+                        return std::nullopt;
+                    left = Term{isDivision ? left->value / right->value : left->value * right->value,
+                                left->isLength || right->isLength};
+                }
+                return left;
+            };
+            auto left = product();
+            while (left && (isDelim("+") || isDelim("-"))) {
+                const bool isMinus = parts[at++]->text == "-";
+                const auto right = product();
+                if (!right || right->isLength != left->isLength)
+                    return std::nullopt;
+                left->value += isMinus ? -right->value : right->value;
+            }
+            return left;
+        };
+        const auto result = sum(sum);
+        if (!result || !isClose() || !std::isfinite(result->value))
+            return std::nullopt;
+        ++at;
+        if (result->isLength)
+            return Value{.kind = Kind::dimension, .number = result->value, .text = "px"};
+        return Value{.kind = Kind::number, .number = result->value};
+    }
+
     /// (name), (name: value), (name < value), (value < name), (value < name < value).
     std::optional<Truth> feature(const Token* begin, const Token* end) const {
         std::vector<const Token*> parts;
@@ -520,6 +595,10 @@ private:
             const Token& first = *parts[at];
             if (first.kind == Kind::ident)
                 return Value{.kind = Kind::ident, .text = parts[at++]->text};
+            if (first.kind == Kind::function && first.text == "calc") {
+                ++at;
+                return calculated(parts, at);
+            }
             if (first.kind != Kind::number && first.kind != Kind::dimension)
                 return std::nullopt;
             ++at;

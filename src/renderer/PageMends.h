@@ -103,7 +103,7 @@ public:
 
     void parse_styles(bool isReparse = false) override {
         if (const char* style = Tag::get_attr("style"))
-            mends_.addStyle(withoutComments(style), nullptr);
+            mends_.addStyle(mendedStyleAttribute(style), nullptr);
         mends_.applyStyles(*this, this->m_style);
         if (!this->have_parent())
             ElementMends::blockify(*this, this->m_style);

@@ -200,6 +200,21 @@ std::string withoutComments(std::string_view css) {
     return kept;
 }
 
+std::string mendedStyleAttribute(std::string_view css) {
+    std::string kept;
+    kept.reserve(css.size());
+    for (std::size_t at = 0; at < css.size();) {
+        const auto open = css.find("/*", at);
+        kept.append(css.substr(at, open == css.npos ? css.npos : open - at));
+        if (open == css.npos)
+            break;
+        kept.push_back(' ');
+        const auto end = css.find("*/", open + 2);
+        at = end == css.npos ? css.size() : end + 2;
+    }
+    return closedAtItsEnd(std::move(kept));
+}
+
 std::string mendedStyleSheet(std::string_view css, const litehtml::media_features& view) {
     return RuleWalk(closedAtItsEnd(withoutComments(css)), view).rules();
 }

@@ -24,4 +24,8 @@ std::string withoutComments(std::string_view css);
 /// litehtml finds them.
 std::string mendedStyleSheet(std::string_view css, const litehtml::media_features& view);
 
+/// A style attribute's declarations as CSS reads them: each comment parts what stands on either side of it,
+/// as a blank would, and what is open where the attribute ends, a function or a string, is closed there.
+std::string mendedStyleAttribute(std::string_view css);
+
 } // namespace desktop

@@ -128,6 +128,14 @@ TEST_F(WebView, AMediaListIsReadAsMediaQueriesReadIt) {
         // sheet and of the page apply.
         {"<style>@media (,x) { " + red + " } " + blue + "</style>", {}},
         {"<style>@media (,x), screen { " + blue + " }</style>", {}},
+        // Lengths may be calculated.
+        {"<style>" + red +
+             " @media (min-width: calc(100px + 2 * 50px)) and (max-width: calc((1000px - 1em) / 2)) { " +
+             blue + " }</style>",
+         {}},
+        {"<style>" + blue + " @media (min-width: calc(100px + 2)), (min-width: calc(1px * 1px)) { " + red +
+             " }</style>",
+         {}},
         {"<link rel=stylesheet href=look.css media='(,x), screen'><link rel=stylesheet href=red.css "
          "media='(,x)'>",
          {{"look.css", blue}, {"red.css", red}}},
@@ -359,6 +367,9 @@ TEST_F(WebView, APageIsReadAsABrowserReadsIt) {
          {{"a.css", "@media screen { body { background: #00f"}},
          {"x"}},
         {"<body style='background:/*a note*/#00f'>x", {}, {"x"}},
+        // A comment parts what stands on either side of it, and the attribute's end closes what is open.
+        {"<body style='background:#00f; back/**/ground:#f00; background-color:#0/**/0f'>x", {}, {"x"}},
+        {"<body style='background-color:#f00; background-color:rgb(0,0,255'>x", {}, {"x"}},
         // A number that a list's style cannot write is written in decimal.
         {"<ol start=0 style=list-style-type:upper-alpha><li>a</ol>"
          "<ol start=-1 style=list-style-type:lower-greek><li>b</ol>"
