@@ -34,17 +34,21 @@ std::string sheet(int number) {
     return text;
 }
 
-/// Opens the server's page in a web view and waits until it has settled, once for each iteration. Each
-/// iteration asks for the page under an address of its own, so that its layout is a new one and not one that
-/// the renderers remember.
+/// Opens the server's page in a web view and waits until it has settled. Each iteration asks for the page
+/// under an address of its own, so that its layout is a new one and not one that the rig's renderers
+/// remember.
+void openAnew(const benchmark::State& state, support::Rig& rig, const support::Server& server,
+              const Bounds& area) {
+    const std::string url = server.url(fmt::format("/?iteration={}", state.iterations()));
+    rig.services().webViews.showWebPopup(rig, {.area = area, .url = url});
+    rig.settle();
+}
+
+/// Opens the server's page anew once for each iteration.
 void openUntilSettled(benchmark::State& state, const support::Server& server) {
     support::Rig rig;
-    int iteration = 0;
-    for (auto _ : state) {
-        rig.services().webViews.showWebPopup(
-            rig, {.area = {0, 0, 320, 480}, .url = server.url(fmt::format("/?iteration={}", ++iteration))});
-        rig.settle();
-    }
+    for (auto _ : state)
+        openAnew(state, rig, server, {0, 0, 320, 480});
 }
 
 /// Makes the server's page one that links `count` such sheets. Where `isOneBroken`, the last holds a media
@@ -80,8 +84,7 @@ void styledPageOfNewHost(benchmark::State& state) {
             support::ServerOptions{.backlog = static_cast<int>(state.range(0)), .acceptTime = 1ms});
         serveStyledPage(*server, 64, false);
         state.ResumeTiming();
-        rig.services().webViews.showWebPopup(rig, {.area = {0, 0, 320, 480}, .url = server->url("/")});
-        rig.settle();
+        openAnew(state, rig, *server, {0, 0, 320, 480});
     }
 }
 
@@ -273,11 +276,8 @@ void longestScrollStep(benchmark::State& state) {
             {.body =
                  readFile(support::sourceDirectory() / "examples/site/icons/coin-reef.png").value_or("")});
     support::Rig rig;
-    int iteration = 0;
     for (auto _ : state) {
-        rig.services().webViews.showWebPopup(
-            rig, {.area = {0, 0, 480, 320}, .url = server.url(fmt::format("/?iteration={}", ++iteration))});
-        rig.settle();
+        openAnew(state, rig, server, {0, 0, 480, 320});
         auto* const view = dynamic_cast<desktop::WebView*>(rig.find("webView"));
         double longest = 0;
         for (int step = 0; step < 240; ++step) {
